@@ -21,7 +21,9 @@ struct Rectangle {
     double right() const { return x + width; }
     double bottom() const { return y + height; }
     bool isEmpty() const { return !(width > 0 && height > 0); }
-    bool contains(double px, double py) const { return px >= x && px < x + width && py >= y && py < y + height; }
+    bool contains(double px, double py) const {
+        return px >= x && px < x + width && py >= y && py < y + height;
+    }
     // The common part of two rectangles; (0, 0, 0, 0) when they do not overlap.
     Rectangle intersection(const Rectangle& other) const;
     bool operator==(const Rectangle&) const = default;

@@ -21,15 +21,23 @@ uint32_t wrapToUint32(double value) {
     return static_cast<uint32_t>(wrapped);
 }
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
-bool isJsSpace(unsigned char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+bool isJsSpace(unsigned char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
 
 } // namespace
 
-int32_t toInt32(double value) { return static_cast<int32_t>(wrapToUint32(value)); }
+int32_t toInt32(double value) {
+    return static_cast<int32_t>(wrapToUint32(value));
+}
 
-uint32_t toUint32(double value) { return wrapToUint32(value); }
+uint32_t toUint32(double value) {
+    return wrapToUint32(value);
+}
 
 double parseFloatPrefix(std::string_view text) {
     size_t i = 0;
@@ -127,6 +135,8 @@ std::string formatNumber(double value) {
     return out;
 }
 
-double roundHalfUp(double value) { return std::floor(value + 0.5); }
+double roundHalfUp(double value) {
+    return std::floor(value + 0.5);
+}
 
 } // namespace platform

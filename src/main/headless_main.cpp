@@ -1,0 +1,71 @@
+// hix-headless: the game on the virtual clock, driven by a scenario script.
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <string>
+
+#include "platform/Error.h"
+#include "platform/Log.h"
+#include "platform/Random.h"
+#include "platform/headless/HeadlessRuntime.h"
+#include "platform/headless/HeadlessScript.h"
+
+namespace {
+
+int usage() {
+    std::cerr << "usage: hix-headless [--data DIR] [--seed N] [--store DIR] --script FILE|-\n";
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    platform::HeadlessOptions options;
+    std::string scriptPath;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        if (i + 1 >= argc) {
+            return usage();
+        }
+        std::string value = argv[++i];
+        if (arg == "--data") {
+            options.dataDir = value;
+        } else if (arg == "--store") {
+            options.storeDir = value;
+        } else if (arg == "--seed") {
+            char* end = nullptr;
+            unsigned long long seed = std::strtoull(value.c_str(), &end, 10);
+            if (value.empty() || *end != '\0') {
+                return usage();
+            }
+            platform::seedRandom(seed);
+        } else if (arg == "--script") {
+            scriptPath = value;
+        } else {
+            return usage();
+        }
+    }
+    if (scriptPath.empty()) {
+        return usage();
+    }
+    std::ifstream file;
+    if (scriptPath != "-") {
+        file.open(scriptPath);
+        if (!file) {
+            std::cerr << "hix-headless: cannot read " << scriptPath << "\n";
+            return 1;
+        }
+    }
+    std::istream& script = scriptPath == "-" ? std::cin : file;
+
+    platform::log::setStderr(false);
+    platform::HeadlessRuntime runtime(options);
+    platform::HeadlessScript runner(runtime, std::cout);
+    try {
+        runner.run(script);
+    } catch (const platform::Error& e) {
+        std::cerr << "hix-headless: " << scriptPath << ": " << e.what() << "\n";
+        return 2;
+    }
+    return 0;
+}

@@ -1,0 +1,184 @@
+#include "platform/SilentAudio.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+
+#include "platform/AudioDecode.h"
+#include "platform/Error.h"
+#include "platform/Paths.h"
+
+namespace platform {
+
+namespace {
+
+class SilentClip : public SoundClip {
+public:
+    explicit SilentClip(double length) : mLength(length) {}
+    double lengthMs() const override { return mLength; }
+
+private:
+    double mLength;
+};
+
+} // namespace
+
+class SilentChannel : public AudioChannel {
+public:
+    SilentChannel(std::function<double()> clock, double lengthMs, double startMs, int loops, double volume)
+        : mClock(clock), mLength(lengthMs),
+          mStart(std::isnan(startMs) ? 0 : std::clamp(startMs, 0.0, lengthMs)), mLoops(std::max(0, loops)),
+          mStartedAt(clock()) {
+        setVolume(volume);
+    }
+
+    double position() const override {
+        if (mLength <= 0) {
+            return 0;
+        }
+        double total = (mLength - mStart) + mLoops * mLength;
+        double elapsed = std::min(mPlaying ? mClock() - mStartedAt : mStoppedElapsed, total);
+        if (elapsed >= total) {
+            return mLength;
+        }
+        return std::fmod(mStart + elapsed, mLength);
+    }
+    void stop() override {
+        if (mPlaying) {
+            mStoppedElapsed = mClock() - mStartedAt;
+            mPlaying = false;
+        }
+    }
+    double volume() const override { return mVolume; }
+    void setVolume(double v) override { mVolume = std::isnan(v) ? 0 : std::clamp(v, 0.0, 1.0); }
+    bool playing() const override { return mPlaying; }
+
+    // True once, when the sound has played to its end.
+    bool takeCompletion() {
+        if (!mPlaying) {
+            return false;
+        }
+        double total = (mLength - mStart) + mLoops * mLength;
+        if (mClock() - mStartedAt < total) {
+            return false;
+        }
+        mStoppedElapsed = total;
+        mPlaying = false;
+        return true;
+    }
+    std::function<void()> completionCallback() const { return mOnComplete; }
+
+private:
+    std::function<double()> mClock;
+    double mLength;
+    double mStart;
+    int mLoops;
+    double mStartedAt;
+    double mStoppedElapsed = 0;
+    double mVolume = 1;
+    bool mPlaying = true;
+};
+
+namespace {
+
+class SilentMusic : public MusicStream {
+public:
+    SilentMusic(SilentAudio& device, EventQueue& queue, const std::filesystem::path& file,
+                const std::string& path)
+        : mDevice(device) {
+        std::string problem;
+        std::ifstream in(file, std::ios::binary);
+        if (!in) {
+            problem = "cannot open " + path;
+        } else {
+            std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                       std::istreambuf_iterator<char>());
+            try {
+                mLength = mp3DurationMs(bytes, path);
+            } catch (const Error& e) {
+                problem = e.what();
+            }
+        }
+        if (!problem.empty()) {
+            mFailed = true;
+            // Reported later, like a read failure of a real stream.
+            queue.post([this, problem] {
+                if (mOnError) {
+                    mOnError(problem);
+                }
+            });
+        }
+    }
+    std::shared_ptr<AudioChannel> play(double startMs, double volume) override {
+        if (mFailed) {
+            return nullptr;
+        }
+        return mDevice.startChannel(mLength, startMs, 0, volume);
+    }
+    bool failed() const override { return mFailed; }
+
+private:
+    SilentAudio& mDevice;
+    double mLength = 0;
+    bool mFailed = false;
+};
+
+} // namespace
+
+SilentAudio::SilentAudio(std::function<double()> clock, EventQueue& queue, std::filesystem::path dataDir)
+    : mClock(std::move(clock)), mQueue(queue), mDataDir(std::move(dataDir)) {}
+
+SilentAudio::~SilentAudio() = default;
+
+std::shared_ptr<SoundClip> SilentAudio::createSound(std::span<const uint8_t> bytes,
+                                                    const std::string& label) {
+    return std::make_shared<SilentClip>(decodeSound(bytes, label).lengthMs());
+}
+
+std::shared_ptr<AudioChannel> SilentAudio::startChannel(double lengthMs, double startMs, int loops,
+                                                        double volume) {
+    if (liveChannels() >= MAX_CHANNELS) {
+        return nullptr;
+    }
+    auto channel = std::make_shared<SilentChannel>(mClock, lengthMs, startMs, loops, volume);
+    mChannels.push_back(channel);
+    return channel;
+}
+
+std::shared_ptr<AudioChannel> SilentAudio::play(const std::shared_ptr<SoundClip>& clip, double startMs,
+                                                int loops, double volume) {
+    if (!clip) {
+        return nullptr;
+    }
+    return startChannel(clip->lengthMs(), startMs, loops, volume);
+}
+
+std::shared_ptr<MusicStream> SilentAudio::openMusic(const std::string& path, double) {
+    auto file = resolveInside(mDataDir, path);
+    return std::make_shared<SilentMusic>(*this, mQueue, file ? *file : std::filesystem::path(), path);
+}
+
+int SilentAudio::liveChannels() const {
+    return static_cast<int>(std::count_if(mChannels.begin(), mChannels.end(), [](const auto& weak) {
+        auto c = weak.lock();
+        return c && c->playing();
+    }));
+}
+
+void SilentAudio::pump() {
+    std::erase_if(mChannels, [](const auto& weak) {
+        auto c = weak.lock();
+        return !c || (!c->playing());
+    });
+    for (auto& weak : mChannels) {
+        auto channel = weak.lock();
+        if (channel && channel->takeCompletion()) {
+            if (auto callback = channel->completionCallback()) {
+                mQueue.post(callback);
+            }
+        }
+    }
+}
+
+} // namespace platform

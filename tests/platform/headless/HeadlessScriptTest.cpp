@@ -1,0 +1,133 @@
+#include "platform/headless/HeadlessScript.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+
+#include "platform/Error.h"
+#include "platform/Log.h"
+#include "platform/Png.h"
+
+using namespace platform;
+
+namespace {
+
+std::string runScript(HeadlessRuntime& runtime, const std::string& script) {
+    std::ostringstream out;
+    HeadlessScript runner(runtime, out);
+    std::istringstream in(script);
+    runner.run(in);
+    return out.str();
+}
+
+} // namespace
+
+TEST(HeadlessScript, DrivesFramesInputAndTheHostPage) {
+    log::setStderr(false);
+    HeadlessRuntime runtime;
+    std::vector<std::string> seen;
+    runtime.stage().addEventListener(Event::ENTER_FRAME, [&](const Event&) {
+        seen.push_back("frame@" + std::to_string(static_cast<int>(runtime.now())));
+    });
+    for (const char* type : {MouseEvent::MOUSE_DOWN, MouseEvent::MOUSE_UP, MouseEvent::MOUSE_MOVE}) {
+        runtime.stage().addEventListener(type, [&, type](const Event& e) {
+            auto& m = static_cast<const MouseEvent&>(e);
+            seen.push_back(std::string(type) + " " + std::to_string(static_cast<int>(m.x)) + "," +
+                           std::to_string(static_cast<int>(m.y)));
+        });
+    }
+    runtime.stage().addEventListener(KeyboardEvent::KEY_DOWN, [&](const Event& e) {
+        auto& k = static_cast<const KeyboardEvent&>(e);
+        seen.push_back("key " + std::to_string(k.keyCode) + " " + std::to_string(k.charCode) +
+                       (k.ctrlKey ? " ctrl" : "") + (k.shiftKey ? " shift" : ""));
+        runtime.host().call("keyPressed", std::to_string(k.keyCode));
+    });
+    runtime.host().addCallback("onGamePause", [&](const std::optional<std::string>& arg) {
+        seen.push_back("paused " + arg.value_or("-"));
+        log::write("INFO", "pause from page");
+    });
+
+    std::string out = runScript(runtime, R"(# a comment
+frame 35
+run 2
+click 10 20
+move 5 6
+key 70 102 ctrl shift
+host onGamePause a b
+host unknownCallback
+frame 1
+)");
+    EXPECT_EQ(seen, (std::vector<std::string>{"frame@35", "frame@45", "frame@55", "mouseDown 10,20",
+                                              "mouseUp 10,20", "mouseMove 5,6", "key 70 102 ctrl shift",
+                                              "paused a b", "frame@56"}))
+        << "the page's call waits for the next frame";
+    // The callback ran inside the last frame's queue drain, before the frame event.
+    EXPECT_NE(out.find("call keyPressed 70\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("[INFO]: pause from page\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("host: the game registered no callback 'unknownCallback'"), std::string::npos) << out;
+}
+
+TEST(HeadlessScript, BadLinesNameTheirLineNumber) {
+    HeadlessRuntime runtime;
+    struct Case {
+        const char* script;
+        const char* expect;
+    } cases[] = {{"run 1\njump 3\n", "line 2: unknown command 'jump'"},
+                 {"frame x\n", "line 1: 'x' is not a number"},
+                 {"\n\nclick 1\n", "line 3: 'click' takes 2 arguments"},
+                 {"key 65 97 hyper\n", "line 1: unknown key modifier"},
+                 {"shot /tmp/none.png\n", "line 1: there is no picture yet"}};
+    for (const auto& c : cases) {
+        try {
+            runScript(runtime, c.script);
+            ADD_FAILURE() << c.script;
+        } catch (const Error& e) {
+            EXPECT_NE(std::string(e.what()).find(c.expect), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST(HeadlessScript, ShotWritesTheDisplayedPicture) {
+    HeadlessRuntime runtime;
+    Bitmap screen(4, 3, false, 0xFF336699);
+    runtime.setDisplay(&screen, 4, 3);
+    auto file = std::filesystem::temp_directory_path() / "hix-shot-test.png";
+    std::string out = runScript(runtime, "shot " + file.string() + "\n");
+    EXPECT_NE(out.find("shot "), std::string::npos);
+    std::ifstream in(file, std::ios::binary);
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
+    Bitmap back = decodePng(bytes);
+    EXPECT_EQ(back.width(), 4);
+    EXPECT_EQ(back.getPixel32(3, 2), 0xFF336699u);
+    std::filesystem::remove(file);
+}
+
+TEST(HeadlessRuntime, EventErrorsAreLoggedAndTheRuntimeGoesOn) {
+    HeadlessRuntime runtime;
+    int frames = 0;
+    runtime.stage().addEventListener(Event::ENTER_FRAME, [&](const Event&) {
+        ++frames;
+        throw Error("frame failed");
+    });
+    runtime.stage().addEventListener(MouseEvent::MOUSE_DOWN,
+                                     [&](const Event&) { throw std::runtime_error("bad click"); });
+    log::Capture capture;
+    runtime.frame(10);
+    runtime.mouseDown(1, 1);
+    runtime.frame(10);
+    EXPECT_EQ(frames, 2);
+    EXPECT_EQ(capture.lines(), (std::vector<std::string>{"[ERROR]: frame failed", "[ERROR]: bad click",
+                                                         "[ERROR]: frame failed"}));
+}
+
+TEST(HeadlessRuntime, OnlyWebLinksOpen) {
+    HeadlessRuntime runtime;
+    log::Capture capture;
+    runtime.openLink("https://example.org/x?icid=1");
+    runtime.openLink("file:///etc/passwd");
+    runtime.openLink("javascript:alert(1)");
+    runtime.openLink("http:// spaced");
+    EXPECT_EQ(runtime.openedLinks(), std::vector<std::string>{"https://example.org/x?icid=1"});
+    EXPECT_EQ(capture.lines().size(), 3u);
+}
