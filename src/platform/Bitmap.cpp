@@ -35,6 +35,19 @@ uint32_t Bitmap::getPixel32(int x, int y) const {
     return unpremultiply(row(y)[x]);
 }
 
+void Bitmap::copyPixels(const Bitmap& source, const IntRect& sourceRect, int destX, int destY, bool) {
+    IntRect src = sourceRect.intersection(source.rect());
+    for (int y = 0; y < src.height; ++y) {
+        for (int x = 0; x < src.width; ++x) {
+            int dx = destX + x;
+            int dy = destY + y;
+            if (dx >= 0 && dy >= 0 && dx < mWidth && dy < mHeight) {
+                row(dy)[dx] = source.row(src.y + y)[src.x + x];
+            }
+        }
+    }
+}
+
 std::vector<uint32_t> Bitmap::toStraightArgb() const {
     std::vector<uint32_t> out(mPixels.size());
     for (size_t i = 0; i < out.size(); ++i) {

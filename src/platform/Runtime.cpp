@@ -1,28 +1,34 @@
 #include "platform/Runtime.h"
 
+#include <vector>
+
 #include "platform/Error.h"
 
 namespace platform {
 
 namespace {
-Runtime* gCurrent = nullptr;
+
+// The living runtimes, newest last; the newest is current.
+std::vector<Runtime*>& living() {
+    static std::vector<Runtime*> runtimes;
+    return runtimes;
 }
 
-Runtime::Runtime() : mPrevious(gCurrent) {
-    gCurrent = this;
+} // namespace
+
+Runtime::Runtime() {
+    living().push_back(this);
 }
 
 Runtime::~Runtime() {
-    if (gCurrent == this) {
-        gCurrent = mPrevious;
-    }
+    std::erase(living(), this);
 }
 
 Runtime& Runtime::current() {
-    if (!gCurrent) {
+    if (living().empty()) {
         throw Error("No runtime is running");
     }
-    return *gCurrent;
+    return *living().back();
 }
 
 void Runtime::setServices(std::unique_ptr<Loader> loader, std::unique_ptr<AudioDevice> audio,

@@ -81,7 +81,6 @@ private:
     bool mHandCursor = false;
     std::optional<std::string> mOverlayText;
     double mFrameRate = 60;
-    Runtime* mPrevious = nullptr;
 };
 
 // True for a link the runtime may open: http or https with a host.
