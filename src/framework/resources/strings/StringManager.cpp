@@ -28,12 +28,14 @@ bool isKeyLine(std::string_view line) {
 } // namespace
 
 void StringManager::loadStrings(const std::string& filename) {
-    auto request = platform::Runtime::current().loader().loadText(filename);
-    request->addEventListener(platform::Event::COMPLETE, [this, request](const platform::Event&) {
-        parseStrings(request->text());
+    mRequest = platform::Runtime::current().loader().loadText(filename);
+    // The listeners reach the request through the member: capturing it would keep it alive for
+    // ever through its own listener list.
+    mRequest->addEventListener(platform::Event::COMPLETE, [this](const platform::Event&) {
+        parseStrings(mRequest->text());
         dispatchEvent(platform::Event(platform::Event::COMPLETE));
     });
-    request->addEventListener(platform::Event::IO_ERROR, [](const platform::Event& e) {
+    mRequest->addEventListener(platform::Event::IO_ERROR, [](const platform::Event& e) {
         AppBase::log("Unable to load strings file", "ERROR");
         AppBase::log(static_cast<const platform::ErrorEvent&>(e).text, "ERROR");
     });

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/Events.h"
+#include "platform/Loader.h"
 
 namespace framework {
 
@@ -25,6 +26,7 @@ public:
 private:
     AppBase* mApp;
     std::map<std::string, std::optional<std::string>> mStrings;
+    std::shared_ptr<platform::LoadRequest> mRequest;
 };
 
 } // namespace framework
