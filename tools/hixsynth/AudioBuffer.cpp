@@ -115,9 +115,13 @@ std::vector<int16_t> AudioBuffer::toPcm16() const {
     return pcm;
 }
 
-double toDecibels(double level) { return level > 0 ? 20.0 * std::log10(level) : -200.0; }
+double toDecibels(double level) {
+    return level > 0 ? 20.0 * std::log10(level) : -200.0;
+}
 
-double fromDecibels(double db) { return std::pow(10.0, db / 20.0); }
+double fromDecibels(double db) {
+    return std::pow(10.0, db / 20.0);
+}
 
 void panGains(double pan, double& left, double& right) {
     double angle = (std::clamp(pan, -1.0, 1.0) + 1.0) * std::numbers::pi / 4.0;

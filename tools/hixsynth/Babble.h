@@ -1,9 +1,8 @@
 #pragma once
 
-#include <cstddef>
-
 #include "hixsynth/Rng.h"
 
+#include <cstddef>
 #include <vector>
 
 namespace hixsynth {

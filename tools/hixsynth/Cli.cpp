@@ -81,8 +81,9 @@ bool parseOptions(const std::vector<std::string>& args, Options& o, std::string&
 std::string describe(const AudioBuffer& audio) {
     char text[160];
     std::snprintf(text, sizeof text, "%.3f s, %s, peak %.1f dBFS, loudness %.1f dBFS",
-                  static_cast<double>(audio.frames()) / kSampleRate, audio.channels() == 1 ? "mono" : "stereo",
-                  toDecibels(audio.peak()), toDecibels(audio.loudness(Level::kLoudnessWindow)));
+                  static_cast<double>(audio.frames()) / kSampleRate,
+                  audio.channels() == 1 ? "mono" : "stereo", toDecibels(audio.peak()),
+                  toDecibels(audio.loudness(Level::kLoudnessWindow)));
     return text;
 }
 

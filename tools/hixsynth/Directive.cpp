@@ -53,7 +53,9 @@ double Directive::parseNumber(const std::string& text, double lo, double hi) con
     return value;
 }
 
-double Directive::number(size_t i, double lo, double hi) const { return parseNumber(arg(i), lo, hi); }
+double Directive::number(size_t i, double lo, double hi) const {
+    return parseNumber(arg(i), lo, hi);
+}
 
 int Directive::integer(size_t i, int lo, int hi) const {
     double value = number(i, lo, hi);
@@ -121,6 +123,8 @@ Curve Directive::cutoffCurve(size_t i, bool& relative) const {
     return curve;
 }
 
-void Directive::fail(const std::string& message) const { mSource.fail(mLine.number, message); }
+void Directive::fail(const std::string& message) const {
+    mSource.fail(mLine.number, message);
+}
 
 } // namespace hixsynth

@@ -28,7 +28,8 @@ const std::map<std::string, const char*>& presets() {
                   "layer\n wave noise\n filter bandpass 2x 2\n adsr 0.03 0.1 0.6 0.1\n gain -24\n"},
         {"bass", "wave saw\n filter lowpass 0:10x,0.12:2.5x 1.1\n adsr 0.004 0.25 0.55 0.06\n"
                  "layer\n wave sine\n adsr 0.004 0.3 0.8 0.06\n gain -4\n"},
-        {"pad", "wave saw\n unison 3 16\n filter lowpass 0:2x,0.8:4x 0.7\n adsr 0.35 0.6 0.8 0.9\n gain -3\n"},
+        {"pad",
+         "wave saw\n unison 3 16\n filter lowpass 0:2x,0.8:4x 0.7\n adsr 0.35 0.6 0.8 0.9\n gain -3\n"},
         {"choir", "wave saw\n unison 2 10\n formant o\n vibrato 5 10 0.3\n adsr 0.25 0.4 0.85 0.6\n"},
         {"kick", "wave sine\n freq 0:170,0.04:70,0.25:45\n adsr 0.001 0.32 0 0.05\n drive 1.2\n"
                  "layer\n wave noise\n filter highpass 3000\n adsr 0.0005 0.012 0 0.005\n gain -18\n"},

@@ -48,7 +48,8 @@ LameTag::LameTag(std::vector<uint8_t>& mp3) : mBytes(mp3) {
     }
     size_t sideInfo = version == 3 ? (mono ? 17 : 32) : (mono ? 9 : 17);
     size_t xing = at + 4 + (crcProtected ? 2 : 0) + sideInfo;
-    if (xing + 8 > b.size() || (std::memcmp(&b[xing], "Xing", 4) != 0 && std::memcmp(&b[xing], "Info", 4) != 0)) {
+    if (xing + 8 > b.size() ||
+        (std::memcmp(&b[xing], "Xing", 4) != 0 && std::memcmp(&b[xing], "Info", 4) != 0)) {
         throw std::runtime_error("MP3 has no info frame");
     }
     uint32_t flags = be32(b, xing + 4);
@@ -65,7 +66,9 @@ LameTag::LameTag(std::vector<uint8_t>& mp3) : mBytes(mp3) {
     }
 }
 
-uint16_t LameTag::crc() const { return crc16(&mBytes[mFrame], mTag + kCrcField - mFrame); }
+uint16_t LameTag::crc() const {
+    return crc16(&mBytes[mFrame], mTag + kCrcField - mFrame);
+}
 
 int LameTag::delay() const {
     const uint8_t* f = &mBytes[mTag + kGaplessField];

@@ -13,7 +13,9 @@ namespace {
 constexpr size_t kMaxFilters = 4;
 constexpr size_t kMaxHarmonics = 32;
 
-bool wantsSine(Wave w) { return w == Wave::Sine; }
+bool wantsSine(Wave w) {
+    return w == Wave::Sine;
+}
 
 void applyWave(LayerSpec& layer, const Directive& d) {
     d.expect(1, 2, "sine|triangle|square|saw|pulse [WIDTH]|noise|pluck [BRIGHTNESS]");

@@ -33,7 +33,8 @@ std::string Level::apply(AudioBuffer& buffer) const {
     std::string warning;
     if (gain > ceiling) {
         char text[128];
-        std::snprintf(text, sizeof text, "loudness %.1f dBFS is short of the target %.1f (peak ceiling %.0f dBFS)",
+        std::snprintf(text, sizeof text,
+                      "loudness %.1f dBFS is short of the target %.1f (peak ceiling %.0f dBFS)",
                       toDecibels(measured * ceiling), db, kCeilingDb);
         warning = text;
         gain = ceiling;

@@ -22,7 +22,8 @@ std::vector<uint8_t> littleEndian(const std::vector<int16_t>& pcm, size_t lead, 
     bytes.reserve((pcm.size() + (lead + trail) * static_cast<size_t>(channels)) * 2);
     auto put = [&](size_t frame) {
         for (int c = 0; c < channels; ++c) {
-            auto v = static_cast<uint16_t>(pcm[frame * static_cast<size_t>(channels) + static_cast<size_t>(c)]);
+            auto v =
+                static_cast<uint16_t>(pcm[frame * static_cast<size_t>(channels) + static_cast<size_t>(c)]);
             bytes.push_back(static_cast<uint8_t>(v));
             bytes.push_back(static_cast<uint8_t>(v >> 8));
         }
@@ -64,9 +65,12 @@ private:
 
 } // namespace
 
-std::string Mp3Encoder::findLame() { return findProgram("lame"); }
+std::string Mp3Encoder::findLame() {
+    return findProgram("lame");
+}
 
-std::vector<uint8_t> Mp3Encoder::encode(const std::vector<int16_t>& pcm, int channels, bool loop, int bitrateKbps) {
+std::vector<uint8_t> Mp3Encoder::encode(const std::vector<int16_t>& pcm, int channels, bool loop,
+                                        int bitrateKbps) {
     std::string lame = findLame();
     if (lame.empty()) {
         throw std::runtime_error("lame is not installed (Debian package lame)");
@@ -78,10 +82,15 @@ std::vector<uint8_t> Mp3Encoder::encode(const std::vector<int16_t>& pcm, int cha
     size_t trail = loop ? kLoopTrail : 0;
     std::vector<uint8_t> input = littleEndian(pcm, lead, trail, channels);
     TempFile out;
-    std::vector<std::string> args = {"--quiet",        "-r",        "-s", "44.1", "--bitwidth", "16", "--signed",
-                                     "--little-endian", "-m",        channels == 1 ? "m" : "j", "-b",
-                                     std::to_string(bitrateKbps), "--cbr", "-q", "2", "--noreplaygain", "-",
-                                     out.path()};
+    std::vector<std::string> args = {"--quiet",    "-r",
+                                     "-s",         "44.1",
+                                     "--bitwidth", "16",
+                                     "--signed",   "--little-endian",
+                                     "-m",         channels == 1 ? "m" : "j",
+                                     "-b",         std::to_string(bitrateKbps),
+                                     "--cbr",      "-q",
+                                     "2",          "--noreplaygain",
+                                     "-",          out.path()};
     ProcessResult result = runProcess(lame, args, input);
     if (result.exitCode != 0) {
         throw std::runtime_error("lame failed: " + result.errorOutput);

@@ -20,7 +20,8 @@ public:
     // start and its start after its end, and the tag's delay and padding grow by as much: a gapless decoder
     // drops exactly those samples, and what it keeps was coded as one unbroken stream, so its last sample
     // runs into its first as smoothly as any two neighbours.
-    static std::vector<uint8_t> encode(const std::vector<int16_t>& pcm, int channels, bool loop, int bitrateKbps);
+    static std::vector<uint8_t> encode(const std::vector<int16_t>& pcm, int channels, bool loop,
+                                       int bitrateKbps);
 };
 
 } // namespace hixsynth

@@ -37,7 +37,8 @@ double filterOutput(FilterType type, const Svf::Out& o) {
 double NoteRenderer::length(const InstrumentSpec& instrument, double gate) {
     double longest = 0;
     for (const LayerSpec& layer : instrument.layers) {
-        longest = std::max(longest, Adsr(layer.attack, layer.decay, layer.sustain, layer.release, gate).end());
+        longest =
+            std::max(longest, Adsr(layer.attack, layer.decay, layer.sustain, layer.release, gate).end());
     }
     return longest;
 }
@@ -128,7 +129,8 @@ std::vector<float> NoteRenderer::renderLayer(const LayerSpec& s, const Note& not
     return out;
 }
 
-std::vector<float> NoteRenderer::render(const InstrumentSpec& instrument, const Note& note, double maxSeconds) {
+std::vector<float> NoteRenderer::render(const InstrumentSpec& instrument, const Note& note,
+                                        double maxSeconds) {
     std::vector<float> mix;
     double volume = fromDecibels(instrument.volumeDb);
     for (size_t i = 0; i < instrument.layers.size(); ++i) {

@@ -8,9 +8,9 @@
 namespace hixsynth {
 
 struct Note {
-    double frequency;     // Hz; layers with their own 'freq' ignore it
-    double gate;          // seconds held before the release
-    double velocity = 1;  // 0..1
+    double frequency;    // Hz; layers with their own 'freq' ignore it
+    double gate;         // seconds held before the release
+    double velocity = 1; // 0..1
     uint64_t seed = 1;
 };
 

@@ -84,7 +84,8 @@ std::string findProgram(const std::string& name) {
         std::string dir = dirs.substr(pos, colon - pos);
         std::string candidate = (dir.empty() ? "." : dir) + "/" + name;
         struct stat st {};
-        if (::stat(candidate.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(candidate.c_str(), X_OK) == 0) {
+        if (::stat(candidate.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+            ::access(candidate.c_str(), X_OK) == 0) {
             return candidate;
         }
         pos = colon + 1;
@@ -165,7 +166,8 @@ ProcessResult runProcess(const std::string& program, const std::vector<std::stri
                     reading = false;
                 }
             } else if (fds[i].fd == in.write() && (fds[i].revents & (POLLOUT | POLLERR | POLLHUP))) {
-                ssize_t n = ::write(in.write(), input.data() + written, std::min<size_t>(input.size() - written, 65536));
+                ssize_t n = ::write(in.write(), input.data() + written,
+                                    std::min<size_t>(input.size() - written, 65536));
                 if (n > 0) {
                     written += static_cast<size_t>(n);
                 }

@@ -24,6 +24,8 @@ private:
     uint64_t mState;
 };
 
-inline uint64_t mixSeed(uint64_t a, uint64_t b) { return Rng(a * 0x100000001B3ull ^ b).next(); }
+inline uint64_t mixSeed(uint64_t a, uint64_t b) {
+    return Rng(a * 0x100000001B3ull ^ b).next();
+}
 
 } // namespace hixsynth

@@ -73,7 +73,8 @@ Step parseStep(const Directive& d, const std::string& token) {
 void parseTrackLine(Song& song, Pattern& pattern, const Directive& d) {
     std::string label = d.keyword().substr(0, d.keyword().size() - 1);
     std::string instrument = label.substr(0, label.find('/'));
-    if (!isName(instrument) || (label.find('/') != std::string::npos && !isName(label.substr(label.find('/') + 1)))) {
+    if (!isName(instrument) ||
+        (label.find('/') != std::string::npos && !isName(label.substr(label.find('/') + 1)))) {
         d.fail("bad track label '" + label + "' (an instrument name, optionally /PART)");
     }
     Track* track = nullptr;
@@ -117,7 +118,8 @@ void parseOrder(const Directive& d, std::vector<std::pair<std::string, int>>& pe
     for (size_t i = 0; i < d.argCount(); ++i) {
         const std::string& token = d.arg(i);
         size_t end = 0;
-        while (end < token.size() && (std::isalnum(static_cast<unsigned char>(token[end])) || token[end] == '_')) {
+        while (end < token.size() &&
+               (std::isalnum(static_cast<unsigned char>(token[end])) || token[end] == '_')) {
             ++end;
         }
         std::string name = token.substr(0, end);
@@ -278,7 +280,8 @@ Song Song::parse(const SourceText& source) {
     }
     for (const auto& [name, inst] : song.instruments) {
         if (inst.layers.empty()) {
-            source.fail(instrumentLines[name], "instrument '" + name + "' makes no sound: give it a wave or a preset");
+            source.fail(instrumentLines[name],
+                        "instrument '" + name + "' makes no sound: give it a wave or a preset");
         }
     }
     for (const Pattern& p : song.patterns) {
@@ -291,7 +294,8 @@ Song Song::parse(const SourceText& source) {
             }
             if (t.steps.size() != p.length()) {
                 source.fail(t.line, "track '" + t.label + "' has " + std::to_string(t.steps.size()) +
-                                        " steps but pattern '" + p.name + "' has " + std::to_string(p.length()));
+                                        " steps but pattern '" + p.name + "' has " +
+                                        std::to_string(p.length()));
             }
         }
     }
@@ -311,7 +315,8 @@ Song Song::parse(const SourceText& source) {
         }
     }
     song.order = std::move(entries);
-    double seconds = static_cast<double>(song.totalSteps()) * song.stepSeconds() + (song.loop ? 0 : song.tail);
+    double seconds =
+        static_cast<double>(song.totalSteps()) * song.stepSeconds() + (song.loop ? 0 : song.tail);
     if (seconds > kMaxSeconds) {
         source.fail(0, "the song is longer than 600 s");
     }

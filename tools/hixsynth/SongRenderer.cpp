@@ -107,8 +107,10 @@ void runEffect(const Song& song, const AudioBuffer& send, AudioBuffer& out, bool
 AudioBuffer SongRenderer::render(const Song& song, RenderReport& report) {
     std::vector<Event> events = collectEvents(song);
     double loopSeconds = static_cast<double>(song.totalSteps()) * song.stepSeconds();
-    size_t loopFrames = static_cast<size_t>(std::llround(song.totalSteps() * song.stepSeconds() * kSampleRate));
-    size_t frames = song.loop ? loopFrames : loopFrames + static_cast<size_t>(std::llround(song.tail * kSampleRate));
+    size_t loopFrames =
+        static_cast<size_t>(std::llround(song.totalSteps() * song.stepSeconds() * kSampleRate));
+    size_t frames =
+        song.loop ? loopFrames : loopFrames + static_cast<size_t>(std::llround(song.tail * kSampleRate));
     double totalSeconds = static_cast<double>(frames) / kSampleRate;
 
     size_t notes = 0;

@@ -83,7 +83,8 @@ SoundRecipe SoundRecipe::parse(const SourceText& source) {
             continue;
         }
         if (recipe.voices.empty()) {
-            d.fail("unknown directive '" + d.keyword() + "' (expected length, channels, level, room, seed or voice)");
+            d.fail("unknown directive '" + d.keyword() +
+                   "' (expected length, channels, level, room, seed or voice)");
         }
         if (!applyVoice(recipe.voices.back(), d)) {
             d.fail("unknown directive '" + d.keyword() + "' in a voice");

@@ -63,6 +63,8 @@ SourceText SourceText::fromString(std::string name, std::string_view text) {
     return source;
 }
 
-void SourceText::fail(int line, const std::string& message) const { throw ParseError(mName, line, message); }
+void SourceText::fail(int line, const std::string& message) const {
+    throw ParseError(mName, line, message);
+}
 
 } // namespace hixsynth

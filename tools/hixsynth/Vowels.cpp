@@ -22,6 +22,8 @@ std::optional<Vowel> vowelByName(std::string_view name) {
     return kVowels[kNames.find(name[0])];
 }
 
-const Vowel& vowelByIndex(int index) { return kVowels[index % kVowelCount]; }
+const Vowel& vowelByIndex(int index) {
+    return kVowels[index % kVowelCount];
+}
 
 } // namespace hixsynth

@@ -1,6 +1,6 @@
-#include "SynthTestUtil.h"
-
 #include "hixsynth/Cli.h"
+
+#include "SynthTestUtil.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -13,7 +13,9 @@ namespace {
 uint32_t le32(const std::vector<uint8_t>& b, size_t at) {
     return b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) | (static_cast<uint32_t>(b[at + 3]) << 24);
 }
-uint16_t le16(const std::vector<uint8_t>& b, size_t at) { return static_cast<uint16_t>(b[at] | (b[at + 1] << 8)); }
+uint16_t le16(const std::vector<uint8_t>& b, size_t at) {
+    return static_cast<uint16_t>(b[at] | (b[at + 1] << 8));
+}
 
 struct CliRun {
     int code;
@@ -26,7 +28,9 @@ CliRun run(std::vector<std::string> args) {
     return {code, out.str(), err.str()};
 }
 
-void writeText(const std::filesystem::path& path, const std::string& text) { std::ofstream(path) << text; }
+void writeText(const std::filesystem::path& path, const std::string& text) {
+    std::ofstream(path) << text;
+}
 
 TEST(CliTest, SoundBecomesAValidWav) {
     auto dir = testDir();
@@ -70,9 +74,12 @@ TEST(CliTest, FaultsAreReportedAndLeaveNoFile) {
     EXPECT_EQ(missing.code, 1);
     EXPECT_NE(missing.err.find("none.txt: cannot open file"), std::string::npos) << missing.err;
 
-    for (const auto& args : std::vector<std::vector<std::string>>{
-             {}, {"sound", "a.txt"}, {"sound", "a.txt", "-o", "a.mp3"}, {"mix", "a.txt", "-o", "a.wav"},
-             {"song", "a.txt", "-o", "a.mp3", "--bitrate", "100"}}) {
+    for (const auto& args :
+         std::vector<std::vector<std::string>>{{},
+                                               {"sound", "a.txt"},
+                                               {"sound", "a.txt", "-o", "a.mp3"},
+                                               {"mix", "a.txt", "-o", "a.wav"},
+                                               {"song", "a.txt", "-o", "a.mp3", "--bitrate", "100"}}) {
         CliRun usage = run(args);
         EXPECT_EQ(usage.code, 2);
         EXPECT_NE(usage.err.find("usage: hixsynth sound"), std::string::npos);

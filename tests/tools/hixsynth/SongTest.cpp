@@ -1,5 +1,4 @@
 #include "SynthTestUtil.h"
-
 #include "hixsynth/Mp3Decoder.h"
 #include "hixsynth/Mp3Encoder.h"
 #include "hixsynth/WavWriter.h"
@@ -24,7 +23,8 @@ void expectSeamless(const std::vector<Sample>& x, size_t channels, const char* w
     for (size_t c = 0; c < channels; ++c) {
         long n = static_cast<long>(x.size() / channels);
         double seam = maxCurvature(x, channels, c, n - 1, n + 1);
-        double around = std::max(maxCurvature(x, channels, c, n - near, n - 1), maxCurvature(x, channels, c, 1, near));
+        double around =
+            std::max(maxCurvature(x, channels, c, n - near, n - 1), maxCurvature(x, channels, c, 1, near));
         EXPECT_LE(seam, around) << what << ", channel " << c;
     }
 }
@@ -83,7 +83,8 @@ TEST(Mp3Test, DecodesGaplessToTheLoopAndJoinsWithoutAJump) {
     DecodedAudio decoded = decodeMp3(path.string());
     ASSERT_EQ(decoded.rate, kSampleRate);
     ASSERT_EQ(decoded.channels, 2);
-    ASSERT_EQ(decoded.frames(), kLoopFrames) << "gapless decoding drops exactly the encoder's delay and padding";
+    ASSERT_EQ(decoded.frames(), kLoopFrames)
+        << "gapless decoding drops exactly the encoder's delay and padding";
 
     // Sample-aligned, and the loop's two ends coded as faithfully as its middle: an encoder that saw
     // silence beyond them would smear its error into the first and last milliseconds.

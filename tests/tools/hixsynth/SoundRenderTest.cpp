@@ -1,5 +1,4 @@
 #include "SynthTestUtil.h"
-
 #include "hixsynth/InstrumentSpec.h"
 #include "hixsynth/NoteRenderer.h"
 
@@ -14,17 +13,20 @@ struct LevelCase {
     double db;
 };
 
-void PrintTo(const LevelCase& c, std::ostream* os) { *os << c.level; }
+void PrintTo(const LevelCase& c, std::ostream* os) {
+    *os << c.level;
+}
 
 class SoundLevelTest : public ::testing::TestWithParam<LevelCase> {};
 
 TEST_P(SoundLevelTest, StatedLengthAndLevel) {
     const LevelCase& c = GetParam();
-    AudioBuffer audio = renderSound(std::string("length 0.65\nlevel ") + c.level +
-                                    "\nchannels 2\nroom 0.4 0.3\n"
-                                    "voice\n wave saw\n note A3\n filter lowpass 0:3000,0.5:400\n adsr 0.01 0.2 0.5 0.3\n"
-                                    " pan -0.5\n"
-                                    "voice\n at 0.1\n wave noise\n filter bandpass 2000 2\n adsr 0.001 0.1 0 0.05\n");
+    AudioBuffer audio =
+        renderSound(std::string("length 0.65\nlevel ") + c.level +
+                    "\nchannels 2\nroom 0.4 0.3\n"
+                    "voice\n wave saw\n note A3\n filter lowpass 0:3000,0.5:400\n adsr 0.01 0.2 0.5 0.3\n"
+                    " pan -0.5\n"
+                    "voice\n at 0.1\n wave noise\n filter bandpass 2000 2\n adsr 0.001 0.1 0 0.05\n");
     EXPECT_EQ(audio.frames(), 28665u); // 0.65 s
     EXPECT_EQ(audio.channels(), 2);
     double measured = c.peak ? audio.peak() : audio.loudness(Level::kLoudnessWindow);

@@ -42,7 +42,9 @@ inline std::filesystem::path testDir() {
 template <typename Sample>
 double maxCurvature(const std::vector<Sample>& x, size_t channels, size_t channel, long from, long to) {
     long n = static_cast<long>(x.size() / channels);
-    auto at = [&](long i) { return static_cast<double>(x[static_cast<size_t>((i % n + n) % n) * channels + channel]); };
+    auto at = [&](long i) {
+        return static_cast<double>(x[static_cast<size_t>((i % n + n) % n) * channels + channel]);
+    };
     double worst = 0;
     for (long i = from; i < to; ++i) {
         worst = std::max(worst, std::abs(at(i + 1) - 2 * at(i) + at(i - 1)));
