@@ -1,5 +1,7 @@
 #include "hixsynth/Curve.h"
 
+#include "hixsynth/SourceText.h"
+
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -31,13 +33,7 @@ Curve Curve::parse(std::string_view text, const ValueParser& value, bool exponen
         return Curve({{0.0, value(text)}}, exponential);
     }
     std::vector<std::pair<double, double>> points;
-    size_t pos = 0;
-    while (pos <= text.size()) {
-        size_t comma = text.find(',', pos);
-        if (comma == std::string_view::npos) {
-            comma = text.size();
-        }
-        std::string_view point = text.substr(pos, comma - pos);
+    for (std::string_view point : splitOn(text, ',')) {
         size_t colon = point.find(':');
         if (colon == std::string_view::npos) {
             throw std::invalid_argument("curve point '" + std::string(point) + "' is not TIME:VALUE");
@@ -50,7 +46,6 @@ Curve Curve::parse(std::string_view text, const ValueParser& value, bool exponen
         if (points.size() > kMaxPoints) {
             throw std::invalid_argument("curve has more than 256 points");
         }
-        pos = comma + 1;
     }
     if (exponential) {
         for (const auto& p : points) {

@@ -1,5 +1,7 @@
 #include "hixsynth/Process.h"
 
+#include "hixsynth/SourceText.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
@@ -75,20 +77,13 @@ private:
 std::string findProgram(const std::string& name) {
     const char* path = std::getenv("PATH");
     std::string dirs = path ? path : "/usr/bin:/bin";
-    size_t pos = 0;
-    while (pos <= dirs.size()) {
-        size_t colon = dirs.find(':', pos);
-        if (colon == std::string::npos) {
-            colon = dirs.size();
-        }
-        std::string dir = dirs.substr(pos, colon - pos);
-        std::string candidate = (dir.empty() ? "." : dir) + "/" + name;
+    for (std::string_view dir : splitOn(dirs, ':')) {
+        std::string candidate = (dir.empty() ? std::string(".") : std::string(dir)) + "/" + name;
         struct stat st {};
         if (::stat(candidate.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
             ::access(candidate.c_str(), X_OK) == 0) {
             return candidate;
         }
-        pos = colon + 1;
     }
     return {};
 }

@@ -49,13 +49,7 @@ Step parseStep(const Directive& d, const std::string& token) {
     if (body == "x") {
         return step;
     }
-    size_t pos = 0;
-    while (pos <= body.size()) {
-        size_t plus = body.find('+', pos);
-        if (plus == std::string::npos) {
-            plus = body.size();
-        }
-        std::string name = body.substr(pos, plus - pos);
+    for (std::string_view name : splitOn(body, '+')) {
         auto freq = noteFrequency(name);
         if (!freq) {
             d.fail("'" + token + "' is not a step (note like C4 or F#3, chord C4+E4, x, '-' hold, '.' rest)");
@@ -64,7 +58,6 @@ Step parseStep(const Directive& d, const std::string& token) {
         if (step.freqs.size() > kMaxChord) {
             d.fail("a chord takes at most 8 notes");
         }
-        pos = plus + 1;
     }
     return step;
 }
@@ -186,24 +179,14 @@ bool applyHeader(Song& song, const Directive& d) {
     } else if (k == "tail") {
         d.expect(1, 1, "SECONDS");
         song.tail = d.seconds(0, 10);
-    } else if (k == "level") {
-        song.level = Level::parse(d);
-    } else if (k == "room") {
-        d.expect(2, 2, "SIZE WET (both 0 to 1)");
-        song.room = true;
-        song.roomSize = d.number(0, 0, 1);
-        song.roomWet = d.number(1, 0, 1);
     } else if (k == "delay") {
         d.expect(3, 3, "STEPS FEEDBACK WET");
         song.echo = true;
         song.echoSteps = d.number(0, 0.25, 64);
         song.echoFeedback = d.number(1, 0, 0.9);
         song.echoWet = d.number(2, 0, 1);
-    } else if (k == "seed") {
-        d.expect(1, 1, "NUMBER");
-        song.seed = static_cast<uint64_t>(d.integer(0, 0, 1 << 30));
     } else {
-        return false;
+        return song.mix.apply(d);
     }
     return true;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "hixsynth/InstrumentSpec.h"
-#include "hixsynth/Level.h"
+#include "hixsynth/MixSpec.h"
 
 #include <cstdint>
 #include <map>
@@ -49,12 +49,9 @@ struct Song {
     double swing = 0;
     bool loop = true;
     double tail = 2;
-    Level level{Level::Mode::Loudness, -20};
-    bool room = false;
-    double roomSize = 0, roomWet = 0;
+    MixSpec mix{Level{Level::Mode::Loudness, -20}};
     bool echo = false;
     double echoSteps = 0, echoFeedback = 0, echoWet = 0;
-    uint64_t seed = 1;
     std::map<std::string, InstrumentSpec> instruments;
     std::vector<Pattern> patterns;
     std::vector<OrderEntry> order;

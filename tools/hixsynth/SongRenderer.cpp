@@ -81,9 +81,9 @@ std::vector<Event> collectEvents(const Song& song) {
 void runEffect(const Song& song, const AudioBuffer& send, AudioBuffer& out, bool reverb) {
     size_t n = send.frames();
     const std::vector<float>& in = send.channel(0);
-    Reverb room(song.roomSize, kSampleRate);
+    Reverb room(song.mix.roomSize, kSampleRate);
     Echo echo(song.echoSteps * song.stepSeconds(), song.echoFeedback, kSampleRate);
-    double wet = reverb ? song.roomWet : song.echoWet;
+    double wet = reverb ? song.mix.roomWet : song.echoWet;
     int laps = song.loop ? 2 : 1;
     for (int lap = 0; lap < laps; ++lap) {
         bool keep = lap == laps - 1;
@@ -127,7 +127,7 @@ AudioBuffer SongRenderer::render(const Song& song, RenderReport& report) {
     }
 
     AudioBuffer out(2, frames);
-    AudioBuffer reverbSend(1, song.room ? frames : 0);
+    AudioBuffer reverbSend(1, song.mix.room ? frames : 0);
     AudioBuffer echoSend(1, song.echo ? frames : 0);
     uint64_t index = 0;
     for (const Event& e : events) {
@@ -138,10 +138,10 @@ AudioBuffer SongRenderer::render(const Song& song, RenderReport& report) {
         double left = 1, right = 1;
         panGains(e.instrument->pan, left, right);
         for (double f : e.freqs) {
-            Note note{f, gate, e.velocity, mixSeed(song.seed, ++index)};
+            Note note{f, gate, e.velocity, mixSeed(song.mix.seed, ++index)};
             std::vector<float> mono = NoteRenderer::render(*e.instrument, note, maxSeconds);
             out.addMono(mono, offset, left, right, song.loop);
-            if (song.room && e.instrument->reverbSend > 0) {
+            if (song.mix.room && e.instrument->reverbSend > 0) {
                 reverbSend.addMono(mono, offset, e.instrument->reverbSend, 0, song.loop);
             }
             if (song.echo && e.instrument->echoSend > 0) {
@@ -149,13 +149,13 @@ AudioBuffer SongRenderer::render(const Song& song, RenderReport& report) {
             }
         }
     }
-    if (song.room) {
+    if (song.mix.room) {
         runEffect(song, reverbSend, out, true);
     }
     if (song.echo) {
         runEffect(song, echoSend, out, false);
     }
-    std::string warning = song.level.apply(out);
+    std::string warning = song.mix.level.apply(out);
     if (!warning.empty()) {
         report.warnings.push_back(warning);
     }

@@ -23,18 +23,8 @@ bool applyHeader(SoundRecipe& recipe, const Directive& d, bool& hasLength) {
     } else if (k == "channels") {
         d.expect(1, 1, "1|2");
         recipe.channels = d.integer(0, 1, 2);
-    } else if (k == "level") {
-        recipe.level = Level::parse(d);
-    } else if (k == "room") {
-        d.expect(2, 2, "SIZE WET (both 0 to 1)");
-        recipe.room = true;
-        recipe.roomSize = d.number(0, 0, 1);
-        recipe.roomWet = d.number(1, 0, 1);
-    } else if (k == "seed") {
-        d.expect(1, 1, "NUMBER");
-        recipe.seed = static_cast<uint64_t>(d.integer(0, 0, 1 << 30));
     } else {
-        return false;
+        return recipe.mix.apply(d);
     }
     return true;
 }

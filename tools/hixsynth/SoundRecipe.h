@@ -1,7 +1,7 @@
 #pragma once
 
 #include "hixsynth/InstrumentSpec.h"
-#include "hixsynth/Level.h"
+#include "hixsynth/MixSpec.h"
 #include "hixsynth/NoteName.h"
 
 #include <cstdint>
@@ -26,10 +26,7 @@ struct SoundRecipe {
 
     double length = 0;
     int channels = 1;
-    Level level;
-    bool room = false;
-    double roomSize = 0, roomWet = 0;
-    uint64_t seed = 1;
+    MixSpec mix;
     std::vector<SoundVoice> voices;
 
     static SoundRecipe parse(const SourceText& source);

@@ -11,7 +11,7 @@ namespace hixsynth {
 AudioBuffer SoundRenderer::render(const SoundRecipe& recipe, RenderReport& report) {
     size_t frames = static_cast<size_t>(std::llround(recipe.length * kSampleRate));
     AudioBuffer out(recipe.channels, frames);
-    AudioBuffer send(1, recipe.room ? frames : 0);
+    AudioBuffer send(1, recipe.mix.room ? frames : 0);
     for (size_t v = 0; v < recipe.voices.size(); ++v) {
         const SoundVoice& voice = recipe.voices[v];
         double left = 1, right = 1;
@@ -23,30 +23,30 @@ AudioBuffer SoundRenderer::render(const SoundRecipe& recipe, RenderReport& repor
             }
             double remaining = recipe.length - start;
             Note note{voice.note, voice.dur >= 0 ? voice.dur : remaining, 1.0,
-                      mixSeed(recipe.seed, v * 1000 + static_cast<uint64_t>(r))};
+                      mixSeed(recipe.mix.seed, v * 1000 + static_cast<uint64_t>(r))};
             std::vector<float> mono = NoteRenderer::render(voice.instrument, note, remaining);
             size_t offset = static_cast<size_t>(std::llround(start * kSampleRate));
             out.addMono(mono, offset, left, right, false);
-            if (recipe.room) {
+            if (recipe.mix.room) {
                 send.addMono(mono, offset, voice.instrument.reverbSend, 0, false);
             }
         }
     }
-    if (recipe.room) {
-        Reverb reverb(recipe.roomSize, kSampleRate);
+    if (recipe.mix.room) {
+        Reverb reverb(recipe.mix.roomSize, kSampleRate);
         const std::vector<float>& in = send.channel(0);
         for (size_t i = 0; i < frames; ++i) {
             double l = 0, r = 0;
             reverb.process(in[i], l, r);
             if (recipe.channels == 1) {
-                out.channel(0)[i] += static_cast<float>(recipe.roomWet * 0.5 * (l + r));
+                out.channel(0)[i] += static_cast<float>(recipe.mix.roomWet * 0.5 * (l + r));
             } else {
-                out.channel(0)[i] += static_cast<float>(recipe.roomWet * l);
-                out.channel(1)[i] += static_cast<float>(recipe.roomWet * r);
+                out.channel(0)[i] += static_cast<float>(recipe.mix.roomWet * l);
+                out.channel(1)[i] += static_cast<float>(recipe.mix.roomWet * r);
             }
         }
     }
-    std::string warning = recipe.level.apply(out);
+    std::string warning = recipe.mix.level.apply(out);
     if (!warning.empty()) {
         report.warnings.push_back(warning);
     }

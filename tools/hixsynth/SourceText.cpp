@@ -23,6 +23,20 @@ SourceText SourceText::fromFile(const std::string& path) {
     return fromString(path, text);
 }
 
+std::vector<std::string_view> splitOn(std::string_view text, char separator) {
+    std::vector<std::string_view> pieces;
+    size_t pos = 0;
+    for (;;) {
+        size_t end = text.find(separator, pos);
+        if (end == std::string_view::npos) {
+            pieces.push_back(text.substr(pos));
+            return pieces;
+        }
+        pieces.push_back(text.substr(pos, end - pos));
+        pos = end + 1;
+    }
+}
+
 SourceText SourceText::fromString(std::string name, std::string_view text) {
     if (text.size() > kMaxBytes) {
         throw ParseError(name, 0, "file is larger than 1 MiB");
@@ -30,14 +44,8 @@ SourceText SourceText::fromString(std::string name, std::string_view text) {
     SourceText source;
     source.mName = std::move(name);
     int number = 0;
-    size_t pos = 0;
-    while (pos <= text.size()) {
-        size_t end = text.find('\n', pos);
-        if (end == std::string_view::npos) {
-            end = text.size();
-        }
+    for (std::string_view line : splitOn(text, '\n')) {
         ++number;
-        std::string_view line = text.substr(pos, end - pos);
         if (size_t hash = line.find('#'); hash != std::string_view::npos) {
             line = line.substr(0, hash);
         }
@@ -58,7 +66,6 @@ SourceText SourceText::fromString(std::string name, std::string_view text) {
         if (!parsed.words.empty()) {
             source.mLines.push_back(std::move(parsed));
         }
-        pos = end + 1;
     }
     return source;
 }

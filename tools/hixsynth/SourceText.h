@@ -29,4 +29,7 @@ private:
     std::vector<SourceLine> mLines;
 };
 
+// The pieces of `text` between separators; n separators give n + 1 pieces, empty ones included.
+std::vector<std::string_view> splitOn(std::string_view text, char separator);
+
 } // namespace hixsynth
