@@ -38,16 +38,6 @@ void AudioBuffer::addMono(const std::vector<float>& mono, size_t offset, double 
     }
 }
 
-void AudioBuffer::add(const AudioBuffer& other, double gain) {
-    for (int c = 0; c < mChannels; ++c) {
-        const std::vector<float>& in = other.channel(std::min(c, other.channels() - 1));
-        std::vector<float>& out = mData[c];
-        for (size_t i = 0; i < std::min(in.size(), out.size()); ++i) {
-            out[i] += static_cast<float>(gain) * in[i];
-        }
-    }
-}
-
 double AudioBuffer::peak() const {
     double p = 0;
     for (int c = 0; c < mChannels; ++c) {

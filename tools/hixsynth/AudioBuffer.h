@@ -21,7 +21,6 @@ public:
     // Adds a mono signal from `offset` on; with `wrap` what runs past the end re-enters at the start,
     // which is how a loop's last notes ring on into its first bar.
     void addMono(const std::vector<float>& mono, size_t offset, double gainLeft, double gainRight, bool wrap);
-    void add(const AudioBuffer& other, double gain);
 
     double peak() const;
     // RMS of the loudest window of `seconds` (the whole buffer if shorter): the level heard, as opposed to

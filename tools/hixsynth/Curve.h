@@ -22,9 +22,6 @@ public:
     static Curve parse(std::string_view text, const ValueParser& value, bool exponential);
 
     double at(double t) const;
-    double first() const { return mPoints.empty() ? 0.0 : mPoints.front().second; }
-    double lastTime() const { return mPoints.empty() ? 0.0 : mPoints.back().first; }
-    bool empty() const { return mPoints.empty(); }
     const std::vector<std::pair<double, double>>& points() const { return mPoints; }
 
 private:

@@ -8,7 +8,7 @@ class AudioBuffer;
 class Directive;
 
 // How loud a render comes out: its peak, or its loudness (RMS of the loudest 0.4 s). Either way the peak
-// never passes the ceiling, so nothing clips, even after MP3 decoding.
+// never passes the ceiling, which leaves headroom for MP3 decoding.
 struct Level {
     enum class Mode { Peak, Loudness };
     Mode mode = Mode::Peak;

@@ -5,7 +5,7 @@
 
 namespace hixsynth {
 
-// What a render tells its author besides the audio: facts to balance levels by, and warnings.
+// What a render has to tell its author besides the audio.
 struct RenderReport {
     std::vector<std::string> warnings;
 };

@@ -301,7 +301,7 @@ Song Song::parse(const SourceText& source) {
     double seconds =
         static_cast<double>(song.totalSteps()) * song.stepSeconds() + (song.loop ? 0 : song.tail);
     if (seconds > kMaxSeconds) {
-        source.fail(0, "the song is longer than 600 s");
+        source.fail(0, "the song is longer than 180 s");
     }
     return song;
 }

@@ -40,8 +40,7 @@ struct OrderEntry {
 
 // A song: instruments, patterns of steps and the order that strings the patterns together.
 struct Song {
-    static constexpr double kMaxSeconds = 600;
-    static constexpr double kDefaultVelocity = 0.75;
+    static constexpr double kMaxSeconds = 180;
 
     double tempo = 120;
     int meter = 4;

@@ -14,14 +14,6 @@ constexpr Vowel kVowels[kVowelCount] = {
 
 } // namespace
 
-std::optional<Vowel> vowelByName(std::string_view name) {
-    static constexpr std::string_view kNames = "aeiou";
-    if (name.size() != 1 || kNames.find(name[0]) == std::string_view::npos) {
-        return std::nullopt;
-    }
-    return kVowels[kNames.find(name[0])];
-}
-
 const Vowel& vowelByIndex(int index) {
     return kVowels[index % kVowelCount];
 }

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <optional>
-#include <string_view>
-
 namespace hixsynth {
 
 struct Vowel {
@@ -10,8 +7,7 @@ struct Vowel {
     double gain[3];
 };
 
-// Formant table of the vowels a, e, i, o, u (rounded textbook values).
-std::optional<Vowel> vowelByName(std::string_view name);
+// Formant table of the vowels a, e, i, o, u (rounded textbook values), by index in that order.
 const Vowel& vowelByIndex(int index);
 constexpr int kVowelCount = 5;
 constexpr double kFormantBandwidth[3] = {90.0, 110.0, 140.0};
