@@ -218,6 +218,8 @@ Song Song::parse(const SourceText& source) {
         const std::string& k = d.keyword();
         if (k == "order") {
             parseOrder(d, pendingOrder, entries);
+        } else if ((k == "meter" || k == "steps") && !song.patterns.empty()) {
+            d.fail(k + " comes before the first pattern");
         } else if (applyHeader(song, d)) {
             continue;
         } else if (k == "instrument") {
@@ -268,8 +270,8 @@ Song Song::parse(const SourceText& source) {
         }
     }
     for (const Pattern& p : song.patterns) {
-        if (p.tracks.empty()) {
-            source.fail(p.line, "pattern '" + p.name + "' has no tracks");
+        if (p.length() == 0) {
+            source.fail(p.line, "pattern '" + p.name + "' has no steps");
         }
         for (const Track& t : p.tracks) {
             if (!song.instruments.count(t.instrument)) {
