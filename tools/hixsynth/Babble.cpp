@@ -1,10 +1,10 @@
 #include "hixsynth/Babble.h"
 
-#include "hixsynth/Vowels.h"
-
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+
+#include "hixsynth/Vowels.h"
 
 namespace hixsynth {
 

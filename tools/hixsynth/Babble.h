@@ -1,9 +1,9 @@
 #pragma once
 
-#include "hixsynth/Rng.h"
-
 #include <cstddef>
 #include <vector>
+
+#include "hixsynth/Rng.h"
 
 namespace hixsynth {
 

@@ -1,5 +1,8 @@
 #include "hixsynth/Cli.h"
 
+#include <cstdio>
+#include <stdexcept>
+
 #include "hixsynth/Mp3Decoder.h"
 #include "hixsynth/Mp3Encoder.h"
 #include "hixsynth/ParseError.h"
@@ -7,9 +10,6 @@
 #include "hixsynth/SoundRenderer.h"
 #include "hixsynth/SourceText.h"
 #include "hixsynth/WavWriter.h"
-
-#include <cstdio>
-#include <stdexcept>
 
 namespace hixsynth {
 

@@ -1,11 +1,11 @@
 #include "hixsynth/Curve.h"
 
-#include "hixsynth/SourceText.h"
-
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <string>
+
+#include "hixsynth/SourceText.h"
 
 namespace hixsynth {
 

@@ -1,11 +1,11 @@
 #include "hixsynth/Directive.h"
 
-#include "hixsynth/NoteName.h"
-
 #include <charconv>
 #include <cmath>
 #include <sstream>
 #include <stdexcept>
+
+#include "hixsynth/NoteName.h"
 
 namespace hixsynth {
 

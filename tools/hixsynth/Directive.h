@@ -1,9 +1,9 @@
 #pragma once
 
+#include <string>
+
 #include "hixsynth/Curve.h"
 #include "hixsynth/SourceText.h"
-
-#include <string>
 
 namespace hixsynth {
 

@@ -1,10 +1,10 @@
 #include "hixsynth/InstrumentSpec.h"
 
+#include <map>
+
 #include "hixsynth/Directive.h"
 #include "hixsynth/ParseError.h"
 #include "hixsynth/SourceText.h"
-
-#include <map>
 
 namespace hixsynth {
 

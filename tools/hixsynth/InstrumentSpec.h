@@ -1,9 +1,9 @@
 #pragma once
 
-#include "hixsynth/LayerSpec.h"
-
 #include <string>
 #include <vector>
+
+#include "hixsynth/LayerSpec.h"
 
 namespace hixsynth {
 

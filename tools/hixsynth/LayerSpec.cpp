@@ -1,10 +1,10 @@
 #include "hixsynth/LayerSpec.h"
 
-#include "hixsynth/Directive.h"
-#include "hixsynth/Vowels.h"
-
 #include <stdexcept>
 #include <string>
+
+#include "hixsynth/Directive.h"
+#include "hixsynth/Vowels.h"
 
 namespace hixsynth {
 

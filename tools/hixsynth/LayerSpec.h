@@ -1,8 +1,8 @@
 #pragma once
 
-#include "hixsynth/Curve.h"
-
 #include <vector>
+
+#include "hixsynth/Curve.h"
 
 namespace hixsynth {
 

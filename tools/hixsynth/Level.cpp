@@ -1,10 +1,10 @@
 #include "hixsynth/Level.h"
 
-#include "hixsynth/AudioBuffer.h"
-#include "hixsynth/Directive.h"
-
 #include <algorithm>
 #include <cstdio>
+
+#include "hixsynth/AudioBuffer.h"
+#include "hixsynth/Directive.h"
 
 namespace hixsynth {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "hixsynth/Level.h"
-
 #include <cstdint>
+
+#include "hixsynth/Level.h"
 
 namespace hixsynth {
 

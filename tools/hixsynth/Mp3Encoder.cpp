@@ -1,8 +1,5 @@
 #include "hixsynth/Mp3Encoder.h"
 
-#include "hixsynth/LameTag.h"
-#include "hixsynth/Process.h"
-
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +8,9 @@
 #include <iterator>
 #include <stdexcept>
 #include <unistd.h>
+
+#include "hixsynth/LameTag.h"
+#include "hixsynth/Process.h"
 
 namespace hixsynth {
 

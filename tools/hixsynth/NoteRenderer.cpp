@@ -1,16 +1,16 @@
 #include "hixsynth/NoteRenderer.h"
 
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <numbers>
+
 #include "hixsynth/Adsr.h"
 #include "hixsynth/AudioBuffer.h"
 #include "hixsynth/Babble.h"
 #include "hixsynth/Formant.h"
 #include "hixsynth/Oscillator.h"
 #include "hixsynth/Svf.h"
-
-#include <algorithm>
-#include <cmath>
-#include <memory>
-#include <numbers>
 
 namespace hixsynth {
 

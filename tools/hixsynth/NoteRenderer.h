@@ -1,9 +1,9 @@
 #pragma once
 
-#include "hixsynth/InstrumentSpec.h"
-
 #include <cstdint>
 #include <vector>
+
+#include "hixsynth/InstrumentSpec.h"
 
 namespace hixsynth {
 

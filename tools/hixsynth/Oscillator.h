@@ -1,9 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "hixsynth/LayerSpec.h"
 #include "hixsynth/Rng.h"
-
-#include <vector>
 
 namespace hixsynth {
 

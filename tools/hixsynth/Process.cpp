@@ -1,7 +1,5 @@
 #include "hixsynth/Process.h"
 
-#include "hixsynth/SourceText.h"
-
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
@@ -14,6 +12,8 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include "hixsynth/SourceText.h"
 
 extern char** environ;
 

@@ -1,10 +1,10 @@
 #include "hixsynth/Song.h"
 
+#include <cctype>
+
 #include "hixsynth/Directive.h"
 #include "hixsynth/NoteName.h"
 #include "hixsynth/SourceText.h"
-
-#include <cctype>
 
 namespace hixsynth {
 

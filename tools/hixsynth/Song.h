@@ -1,12 +1,12 @@
 #pragma once
 
-#include "hixsynth/InstrumentSpec.h"
-#include "hixsynth/MixSpec.h"
-
 #include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
+
+#include "hixsynth/InstrumentSpec.h"
+#include "hixsynth/MixSpec.h"
 
 namespace hixsynth {
 

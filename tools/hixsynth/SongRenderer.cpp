@@ -1,14 +1,14 @@
 #include "hixsynth/SongRenderer.h"
 
-#include "hixsynth/NoteName.h"
-#include "hixsynth/NoteRenderer.h"
-#include "hixsynth/Reverb.h"
-#include "hixsynth/Rng.h"
-
 #include <algorithm>
 #include <cmath>
 #include <map>
 #include <stdexcept>
+
+#include "hixsynth/NoteName.h"
+#include "hixsynth/NoteRenderer.h"
+#include "hixsynth/Reverb.h"
+#include "hixsynth/Rng.h"
 
 namespace hixsynth {
 

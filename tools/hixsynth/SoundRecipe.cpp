@@ -1,10 +1,10 @@
 #include "hixsynth/SoundRecipe.h"
 
+#include <algorithm>
+
 #include "hixsynth/Directive.h"
 #include "hixsynth/NoteRenderer.h"
 #include "hixsynth/SourceText.h"
-
-#include <algorithm>
 
 namespace hixsynth {
 

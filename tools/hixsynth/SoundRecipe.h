@@ -1,11 +1,11 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "hixsynth/InstrumentSpec.h"
 #include "hixsynth/MixSpec.h"
 #include "hixsynth/NoteName.h"
-
-#include <cstdint>
-#include <vector>
 
 namespace hixsynth {
 

@@ -1,10 +1,10 @@
 #include "hixsynth/SoundRenderer.h"
 
+#include <cmath>
+
 #include "hixsynth/NoteRenderer.h"
 #include "hixsynth/Reverb.h"
 #include "hixsynth/Rng.h"
-
-#include <cmath>
 
 namespace hixsynth {
 

@@ -1,9 +1,9 @@
 #include "hixsynth/SourceText.h"
 
-#include "hixsynth/ParseError.h"
-
 #include <fstream>
 #include <iterator>
+
+#include "hixsynth/ParseError.h"
 
 namespace hixsynth {
 

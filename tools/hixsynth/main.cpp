@@ -1,6 +1,6 @@
-#include "hixsynth/Cli.h"
-
 #include <iostream>
+
+#include "hixsynth/Cli.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);

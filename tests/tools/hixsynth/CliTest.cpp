@@ -1,11 +1,11 @@
 #include "hixsynth/Cli.h"
 
-#include "SynthTestUtil.h"
-
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <sstream>
+
+#include "SynthTestUtil.h"
 
 namespace hixsynth::test {
 namespace {

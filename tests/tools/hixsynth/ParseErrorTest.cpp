@@ -1,12 +1,12 @@
 #include "hixsynth/ParseError.h"
 
+#include <gtest/gtest.h>
+#include <string>
+
 #include "hixsynth/Rng.h"
 #include "hixsynth/Song.h"
 #include "hixsynth/SoundRecipe.h"
 #include "hixsynth/SourceText.h"
-
-#include <gtest/gtest.h>
-#include <string>
 
 namespace hixsynth {
 namespace {
@@ -82,7 +82,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "test.txt:3: instrument 'pad' makes no"},
         BadSource{true, "tempo 1000\n", "test.txt:3: tempo value 1000 is out of range"},
         BadSource{true, "pattern A\n lead:\norder A\n", "test.txt:3: pattern 'A' has no steps"},
-        BadSource{true, "pattern A\n lead: C4\nsteps 2\n", "test.txt:5: steps comes before the first pattern"},
+        BadSource{true, "pattern A\n lead: C4\nsteps 2\n",
+                  "test.txt:5: steps comes before the first pattern"},
         BadSource{true, "pattern A\n lead: C4+E4+G4+C5+E5+G5+C6+E6+G6\norder A\n",
                   "test.txt:4: a chord takes at most 8 notes"},
         BadSource{true,

@@ -1,9 +1,9 @@
+#include <gtest/gtest.h>
+
 #include "SynthTestUtil.h"
 #include "hixsynth/Mp3Decoder.h"
 #include "hixsynth/Mp3Encoder.h"
 #include "hixsynth/WavWriter.h"
-
-#include <gtest/gtest.h>
 
 namespace hixsynth::test {
 namespace {

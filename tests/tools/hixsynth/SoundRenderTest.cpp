@@ -1,8 +1,8 @@
+#include <gtest/gtest.h>
+
 #include "SynthTestUtil.h"
 #include "hixsynth/InstrumentSpec.h"
 #include "hixsynth/NoteRenderer.h"
-
-#include <gtest/gtest.h>
 
 namespace hixsynth::test {
 namespace {

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "hixsynth/AudioBuffer.h"
-#include "hixsynth/SongRenderer.h"
-#include "hixsynth/SoundRenderer.h"
-#include "hixsynth/SourceText.h"
-
 #include <cmath>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
+
+#include "hixsynth/AudioBuffer.h"
+#include "hixsynth/SongRenderer.h"
+#include "hixsynth/SoundRenderer.h"
+#include "hixsynth/SourceText.h"
 
 namespace hixsynth::test {
 
