@@ -9,6 +9,7 @@ packages=(
     libpugixml-dev nlohmann-json3-dev libstb-dev
     libsdl2-dev libsdl2-mixer-dev
     libpixman-1-dev
+    lame libmpg123-dev
     xvfb xauth
 )
 
