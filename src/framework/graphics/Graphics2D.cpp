@@ -10,6 +10,7 @@
 namespace framework {
 
 platform::Bitmap Graphics2D::mScratchData;
+Graphics2D::DrawStringHook Graphics2D::drawStringHook = nullptr;
 
 namespace {
 
@@ -106,6 +107,17 @@ void Graphics2D::clearClipRect() {
 
 void Graphics2D::setFont(std::shared_ptr<FontInst> font) {
     mState->font = std::move(font);
+}
+
+void Graphics2D::drawString(const std::string& str, double x, double y) {
+    FontInst* font = mState->font.get();
+    if (font == nullptr) {
+        return;
+    }
+    if (drawStringHook == nullptr) {
+        throw platform::Error("Unable to draw text: no font drawing is installed.");
+    }
+    drawStringHook(*font, *this, x, y, str, mState->clipRect);
 }
 
 void Graphics2D::drawImage(const ImageInst& img, double x, double y) {

@@ -5,11 +5,13 @@
 
 #include "platform/Bitmap.h"
 
+#include "framework/resources/ResourceObject.h"
+
 namespace framework {
 
 // The shared pixels of one image: its cels, row by row. Instances keep pointers to the cels, so
 // the cel list stays fixed once instances exist.
-class ImageData {
+class ImageData : public ResourceObject {
 public:
     // One cel holding pixels (an empty bitmap when none is given); celWidth and celHeight stay 0,
     // as they are set only by cutting.

@@ -5,13 +5,15 @@
 
 #include "platform/Bitmap.h"
 
+#include "framework/resources/ResourceObject.h"
+
 namespace framework {
 
 class ImageData;
 
 // The recipe of an image: a colour part and an alpha part (whose red channel becomes the image's
 // alpha), cut into rows x cols cels.
-class ImageDescriptor {
+class ImageDescriptor : public ResourceObject {
 public:
     // Decodes a picture into a new bitmap on every call; empty for a part the image lacks.
     using BitmapAsset = std::function<platform::Bitmap()>;
