@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/Error.h"
+#include "platform/Numbers.h"
 
 #include "framework/resources/images/ImageInst.h"
 
@@ -20,7 +21,7 @@ constexpr double kFarAway = 1 << 30;
 
 // The nearest whole pixel, halves going right and down; false for NaN.
 bool nearestPixel(double v, int& out) {
-    double r = std::floor(v + 0.5);
+    double r = platform::roundHalfUp(v);
     if (std::isnan(r)) {
         return false;
     }
@@ -30,8 +31,8 @@ bool nearestPixel(double v, int& out) {
 
 // The pixel edges of [from, to) rounded to the nearest whole pixel, limited to [0, size).
 bool pixelSpan(double from, double to, int size, int& lo, int& hi) {
-    double l = std::clamp(std::floor(from + 0.5), 0.0, static_cast<double>(size));
-    double h = std::clamp(std::floor(to + 0.5), 0.0, static_cast<double>(size));
+    double l = std::clamp(platform::roundHalfUp(from), 0.0, static_cast<double>(size));
+    double h = std::clamp(platform::roundHalfUp(to), 0.0, static_cast<double>(size));
     if (!(h > l)) {
         return false;
     }
