@@ -1,10 +1,10 @@
 #pragma once
 
+#include "platform/Geometry.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <vector>
-
-#include "platform/Geometry.h"
 
 namespace platform {
 
@@ -16,9 +16,14 @@ enum class Channel : uint32_t { Red = 1, Green = 2, Blue = 4, Alpha = 8 };
 // Colours passed in and out (fill colours, getPixel32/setPixel32) are straight, not premultiplied.
 class Bitmap {
 public:
+    // The largest side and pixel count of a bitmap.
+    static constexpr int kMaxSide = 32768;
+    static constexpr int64_t kMaxPixels = int64_t{1} << 26;
+
     Bitmap() = default;
     // A width x height bitmap filled with the straight colour fillArgb (alpha forced to 255 when
-    // opaque). A size of 0 or less in either direction makes an empty bitmap.
+    // opaque). A size of 0 or less in either direction makes an empty bitmap; one beyond kMaxSide
+    // or kMaxPixels throws ArgumentError.
     Bitmap(int width, int height, bool transparent = true, uint32_t fillArgb = 0xFFFFFFFF);
 
     int width() const { return mWidth; }
@@ -66,9 +71,9 @@ public:
 
     // The plain per-pixel implementation of draw, kept as the reference the fast path is tested
     // against.
-    void drawReference(const Bitmap& source, const Matrix& matrix, const ColorTransform* colorTransform = nullptr,
-                       const Rectangle* clip = nullptr, bool smoothing = false,
-                       const IntRect* sourceRect = nullptr);
+    void drawReference(const Bitmap& source, const Matrix& matrix,
+                       const ColorTransform* colorTransform = nullptr, const Rectangle* clip = nullptr,
+                       bool smoothing = false, const IntRect* sourceRect = nullptr);
 
     // Straight ARGB copies of all pixels, for encoders and tests, and the way back.
     std::vector<uint32_t> toStraightArgb() const;
