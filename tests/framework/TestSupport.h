@@ -25,7 +25,9 @@ std::string errorOf(F&& f) {
 }
 
 // A transparent bitmap, every pixel 0.
-inline platform::Bitmap clearBitmap(int width, int height) { return platform::Bitmap(width, height, true, 0); }
+inline platform::Bitmap clearBitmap(int width, int height) {
+    return platform::Bitmap(width, height, true, 0);
+}
 
 // A bitmap from straight ARGB pixels, row by row.
 inline platform::Bitmap bitmapOf(int width, int height, const std::vector<uint32_t>& argb) {

@@ -17,8 +17,8 @@ class FontInst;
 class ImageInst;
 
 // The drawing context over one target bitmap: a current state (matrix, clip, font) on a pooled
-// stack, and the ways of drawing into the target. Draws allocate nothing; the state pool grows only
-// when the nesting goes deeper than ever before.
+// stack, and the ways of drawing into the target. Nothing allocates per call: the state pool grows
+// only when the nesting goes deeper than ever before, the fill scratch only for a larger fill.
 class Graphics2D {
 public:
     // Bottom state: identity matrix, clip = the whole target, no font. The target must outlive
