@@ -2,9 +2,10 @@
 
 #include <cmath>
 
-#include "framework/AppBase.h"
 #include "platform/Error.h"
 #include "platform/Runtime.h"
+
+#include "framework/AppBase.h"
 
 namespace framework {
 
@@ -31,8 +32,8 @@ void ResourceManager::loadResourceLibrary(const std::string& filename) {
     mLoader->addEventListener(platform::Event::COMPLETE, [this](const platform::Event&) { handleLoaded(); });
     mLoader->addEventListener(platform::Event::IO_ERROR, [this, filename](const platform::Event& e) {
         mHasFailed = true;
-        AppBase::log("Unable to load resource library '" + filename + "': " +
-                         static_cast<const platform::ErrorEvent&>(e).text,
+        AppBase::log("Unable to load resource library '" + filename +
+                         "': " + static_cast<const platform::ErrorEvent&>(e).text,
                      "ERROR");
     });
 }

@@ -5,10 +5,11 @@
 #include <memory>
 #include <string>
 
-#include "framework/resources/ResourceLibrary.h"
-#include "framework/resources/ResourceObject.h"
 #include "platform/Loader.h"
 #include "platform/Package.h"
+
+#include "framework/resources/ResourceLibrary.h"
+#include "framework/resources/ResourceObject.h"
 
 namespace framework {
 
