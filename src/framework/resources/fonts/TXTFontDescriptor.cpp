@@ -58,15 +58,13 @@ double numberArg(const ListDataElement& command, size_t index) {
     return numberOf(argument(command, index), commandName(command));
 }
 
-// The code units of an element's text.
-std::u16string unitsOf(const DataElement& element) {
-    return Utils::toUTF16(element.toString());
-}
-
+// A character is the first code unit of a word; a list, which the text form would turn into its
+// "[", is a slip of the description.
 char16_t characterOf(const DataElement& element, const std::string& context) {
-    std::u16string units = unitsOf(element);
+    const auto* word = dynamic_cast<const SingleDataElement*>(&element);
+    std::u16string units = word ? Utils::toUTF16(word->mString) : std::u16string();
     if (units.empty()) {
-        throw FontFormatError(context + " has an empty character");
+        throw FontFormatError(context + " needs a character, not " + element.toString());
     }
     return units.front();
 }
@@ -289,7 +287,7 @@ void TXTFontDescriptor::cmdLayerSetCharOffsets(const ListDataElement& command) {
 void TXTFontDescriptor::cmdLayerSetKerningPairs(const ListDataElement& command) {
     GlyphLists lists = glyphLists(command);
     for (size_t i = 0; i < lists.characters.mElements.size(); ++i) {
-        std::u16string pair = unitsOf(*lists.characters.mElements[i]);
+        std::u16string pair = Utils::toUTF16(lists.characters.mElements[i]->toString());
         if (pair.size() < 2) {
             throw FontFormatError(commandName(command) + " needs two characters in a pair, not " +
                                   lists.characters.mElements[i]->toString());
