@@ -272,6 +272,24 @@ void CWidget::widgetRemovedHelper() {
             info.prevFocusWidget = nullptr;
         }
     }
+    // The hooks above may have handed a role to a descendant, which still lies in the tree.
+    std::vector<WidgetRef<CWidget>> descendants(mWidgets.begin(), mWidgets.end());
+    for (size_t i = 0; i < descendants.size(); ++i) {
+        if (CWidget* d = descendants[i].get()) {
+            descendants.insert(descendants.end(), d->mWidgets.begin(), d->mWidgets.end());
+        }
+    }
+    for (const WidgetRef<CWidget>& ref : descendants) {
+        if (CWidget* d = ref.get()) {
+            manager->disableWidget(d);
+            if (!self) {
+                return;
+            }
+            if ((d = ref.get())) {
+                d->mWidgetManager = nullptr;
+            }
+        }
+    }
     markDirtyFull();
     mWidgetManager = nullptr;
 }

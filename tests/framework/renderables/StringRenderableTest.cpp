@@ -7,24 +7,17 @@
 
 #include "framework/graphics/Graphics2D.h"
 #include "framework/render/RenderManager.h"
-#include "framework/resources/fonts/FontTestSupport.h"
+#include "framework/renderables/BlockFont.h"
 #include "framework/resources/images/ImageInst.h"
 
 using framework::StringRenderable;
 using platform::Rectangle;
 
+using framework::test::blockFont;
+
 namespace {
 
 constexpr uint32_t WHITE = 0xFFFFFFFF;
-
-// 'a' is a 10 x 10 white block advancing 10, a space advances 4; ascent and height 10.
-std::shared_ptr<framework::FontInst> blockFont() {
-    auto font = std::make_shared<framework::FontData>();
-    auto& layer = framework::test::addLayer(*font, 10, 10);
-    framework::test::addGlyph(layer, u'a', 10, 0, 10, 10, WHITE).mImage->doSmoothing = false;
-    framework::test::addGlyph(layer, u' ', 4);
-    return std::make_shared<framework::FontInst>(font);
-}
 
 // What the block draws into an empty 400 x 100 target.
 platform::Bitmap drawn(StringRenderable& block) {

@@ -255,6 +255,25 @@ TEST(WidgetInput, DisablingOrRemovingEndsHoverPressAndFocusWithTheirHooks) {
     }
 }
 
+TEST(WidgetInput, ARemovedWidgetsChildrenKeepNoRoleThatItsHooksHandedThem) {
+    Screen s;
+    auto panel = s.add("P", 0, 0, 100, 100);
+    auto child = std::make_unique<Probe>("C", &s.journal, 0, 0, 50, 50);
+    panel->addWidget(child.get());
+    s.manager().setFocus(panel.get());
+    s.runtime().mouseMove(10, 10);
+    panel->then = [&](const std::string& hook) {
+        if (hook == "lostFocus") {
+            s.manager().rehupMouse();
+        }
+    };
+    s.take();
+    s.manager().removeWidget(panel.get());
+    EXPECT_EQ(s.take(), (Journal{"C.leave", "P.lostFocus", "C.enter", "C.move 10,10", "C.leave"}));
+    EXPECT_FALSE(s.manager().overWidget);
+    EXPECT_EQ(child->widgetManager(), nullptr);
+}
+
 TEST(WidgetInput, RehupDuringAPressEndsAHoverButNeverStartsOne) {
     Screen s;
     auto a = s.add("A", 0, 0, 50, 50);

@@ -6,7 +6,7 @@
 #include "platform/Bitmap.h"
 
 #include "framework/graphics/Graphics2D.h"
-#include "framework/resources/fonts/FontTestSupport.h"
+#include "framework/renderables/BlockFont.h"
 #include "framework/widgets/CWidgetManager.h"
 #include "framework/widgets/ui/IButtonListener.h"
 
@@ -15,19 +15,13 @@ using framework::Color;
 using framework::test::inkBounds;
 using platform::IntRect;
 
+using framework::test::blockFont;
+
 namespace {
 
 constexpr uint32_t BLACK = 0xFF000000;
 constexpr uint32_t RED = 0xFFFF0000;
 constexpr uint32_t BLUE = 0xFF0000FF;
-
-// 'a' is a 10 x 10 white block advancing 10; ascent and height 10.
-std::shared_ptr<framework::FontInst> blockFont() {
-    auto font = std::make_shared<framework::FontData>();
-    auto& layer = framework::test::addLayer(*font, 10, 10);
-    framework::test::addGlyph(layer, u'a', 10, 0, 10, 10, 0xFFFFFFFF).mImage->doSmoothing = false;
-    return std::make_shared<framework::FontInst>(font);
-}
 
 struct Releases : framework::IButtonListener {
     void buttonPress(double) override {}
