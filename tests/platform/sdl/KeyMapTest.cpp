@@ -1,10 +1,11 @@
+#include "platform/sdl/KeyMap.h"
+
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
 #include "platform/KeyCodes.h"
 #include "platform/sdl/KeyJoiner.h"
-#include "platform/sdl/KeyMap.h"
 
 using namespace platform;
 
@@ -85,7 +86,8 @@ struct Joined : ::testing::Test {
     std::vector<std::string> events;
     KeyJoiner keys{[this](const KeyboardEvent& e) {
         events.push_back(e.type + " " + std::to_string(e.keyCode) + " " + std::to_string(e.charCode) +
-                         (e.ctrlKey ? " ctrl" : "") + (e.altKey ? " alt" : "") + (e.shiftKey ? " shift" : ""));
+                         (e.ctrlKey ? " ctrl" : "") + (e.altKey ? " alt" : "") +
+                         (e.shiftKey ? " shift" : ""));
     }};
 };
 

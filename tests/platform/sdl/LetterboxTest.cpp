@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "platform/sdl/Letterbox.h"
+
+#include <gtest/gtest.h>
 
 using namespace platform;
 
@@ -11,12 +11,10 @@ TEST(Letterbox, KeepsFourToThreeCentredWithBars) {
         IntRect viewport;
     };
     const Case cases[] = {
-        {540, 405, {0, 0, 540, 405}},
-        {1080, 810, {0, 0, 1080, 810}},
+        {540, 405, {0, 0, 540, 405}},       {1080, 810, {0, 0, 1080, 810}},
         {1920, 1080, {240, 0, 1440, 1080}}, // bars left and right
         {800, 1000, {0, 200, 800, 600}},    // bars above and below
-        {1000, 405, {230, 0, 540, 405}},
-        {0, 405, {0, 0, 0, 0}},
+        {1000, 405, {230, 0, 540, 405}},    {0, 405, {0, 0, 0, 0}},
     };
     for (const Case& c : cases) {
         IntRect v = Letterbox(c.width, c.height).viewport();
@@ -37,9 +35,7 @@ TEST(Letterbox, MapsThePointerIntoLogicalPixelsAndClampsOverBars) {
         bool inside;
     };
     const Case cases[] = {
-        {240, 0, 0, 0, true},
-        {960, 540, 270, 202.5, true},
-        {1679, 1079, 539.625, 404.625, true},
+        {240, 0, 0, 0, true},           {960, 540, 270, 202.5, true}, {1679, 1079, 539.625, 404.625, true},
         {100, 540, 0, 202.5, false},  // left bar
         {1800, 20, 540, 7.5, false},  // right bar
         {960, -30, 270, 0, false},    // above the window, while dragging

@@ -1,10 +1,11 @@
+#include "platform/sdl/Mixer.h"
+
 #include <cmath>
 #include <gtest/gtest.h>
 #include <optional>
 #include <vector>
 
 #include "platform/Error.h"
-#include "platform/sdl/Mixer.h"
 
 using namespace platform;
 
@@ -54,8 +55,8 @@ struct MixerFixture : ::testing::Test {
         mixer->mix(out.data(), frames);
     }
     // Completion callbacks run only when the queue is drained, as between frames.
-    std::shared_ptr<AudioChannel> playCounting(const std::shared_ptr<const MixerClip>& c, double startMs, int loops,
-                                               int& completions) {
+    std::shared_ptr<AudioChannel> playCounting(const std::shared_ptr<const MixerClip>& c, double startMs,
+                                               int loops, int& completions) {
         auto channel = mixer->play(c, startMs, loops, 1);
         if (channel) {
             channel->onComplete([&completions] { ++completions; });

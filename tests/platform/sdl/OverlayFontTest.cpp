@@ -1,9 +1,9 @@
+#include "platform/sdl/OverlayFont.h"
+
 #include <array>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <set>
-
-#include "platform/sdl/OverlayFont.h"
 
 using namespace platform;
 
