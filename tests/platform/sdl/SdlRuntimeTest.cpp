@@ -66,10 +66,14 @@ TEST_F(Desktop, ShowsThePictureInAWindowWithOrWithoutSound) {
         std::filesystem::path shot = dir / "shot.png";
         std::filesystem::remove(shot);
         std::string output;
-        int status = runHix(
-            std::string("SDL_AUDIODRIVER=") + c.driver + " xvfb-run -a -s '-screen 0 1280x1024x24'",
-            "--data '" + dir.string() + "' --scale 1 --screenshot-after-frames 5 '" + shot.string() + "'",
-            output);
+        // Under the sanitizers, the X, GL and D-Bus libraries hold on to allocations of their own
+        // at exit, so leaks are not counted here (the unit tests count ours); any other fault
+        // still ends the program.
+        int status = runHix(std::string("ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 SDL_AUDIODRIVER=") +
+                                c.driver + " xvfb-run -a -s '-screen 0 1280x1024x24'",
+                            "--data '" + dir.string() + "' --scale 1 --screenshot-after-frames 5 '" +
+                                shot.string() + "'",
+                            output);
         ASSERT_EQ(status, 0) << output;
         EXPECT_EQ(output.find("[ERROR]"), std::string::npos) << output;
         EXPECT_EQ(output.find("No audio device") == std::string::npos, c.sound) << output;
