@@ -20,8 +20,13 @@ pid_t LinkOpener::open(const std::string& url) {
     std::string program = mProgram;
     std::string argument = url;
     char* argv[] = {program.data(), argument.data(), nullptr};
+    // The browser inherits none of the game's files, sockets or devices.
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addclosefrom_np(&actions, 3);
     pid_t pid = -1;
-    int err = posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv, environ);
+    int err = posix_spawnp(&pid, program.c_str(), &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
     if (err != 0) {
         log::write("ERROR", "Could not open link '" + url + "': cannot run " + mProgram + " (" +
                                 std::strerror(err) + ")");

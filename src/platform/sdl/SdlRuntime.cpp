@@ -103,7 +103,7 @@ double SdlRuntime::now() const {
 }
 
 std::unique_ptr<LocalStore> SdlRuntime::openStore(const std::string& name) {
-    return std::make_unique<FileStore>(defaultStoreDirectory(mOptions.title), name);
+    return std::make_unique<FileStore>(defaultStoreDirectory(mOptions.storeName), name);
 }
 
 void SdlRuntime::openLink(const std::string& url) {

@@ -21,8 +21,10 @@ namespace platform {
 class Letterbox;
 
 struct SdlOptions {
-    // The game's name: the window's title and the folder of its stores.
+    // The game's name, shown as the window's title.
     std::string title = "hix";
+    // The folder of the game's stores under the user's data directory.
+    std::string storeName = "hix";
     std::filesystem::path dataDir = ".";
     // The window's first size as a multiple of 540 x 405; 0 picks 2, or 1 when 2 does not fit.
     int scale = 0;
