@@ -8,7 +8,6 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     libpugixml-dev nlohmann-json3-dev libstb-dev
     libsdl2-dev libsdl2-mixer-dev
-    libmpg123-dev lame
     libpixman-1-dev
     lame libmpg123-dev
     xvfb xauth

@@ -128,7 +128,8 @@ private:
         mY = e.y;
         if (e.type == platform::MouseEvent::MOUSE_DOWN) {
             mDown = true;
-            mRuntime.audio().play(mClick, 0, 0, 0.8);
+            // A channel plays only while someone holds it.
+            mClickChannel = mRuntime.audio().play(mClick, 0, 0, 0.8);
         } else if (e.type == platform::MouseEvent::MOUSE_UP) {
             mDown = false;
         }
@@ -176,6 +177,7 @@ private:
     platform::Bitmap mScreen{platform::Runtime::STAGE_WIDTH, platform::Runtime::STAGE_HEIGHT, false,
                              0xFF000000};
     std::shared_ptr<platform::SoundClip> mClick;
+    std::shared_ptr<platform::AudioChannel> mClickChannel;
     std::shared_ptr<platform::MusicStream> mSong;
     std::shared_ptr<platform::AudioChannel> mSongChannel;
     double mX = 270;

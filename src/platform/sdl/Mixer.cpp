@@ -1,7 +1,6 @@
 #include "platform/sdl/Mixer.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 #include "platform/Error.h"
@@ -68,7 +67,10 @@ public:
         }
         std::lock_guard lock(mixer->mMutex);
         live = false;
-        std::erase_if(mixer->mChannels, [this](const auto& c) { return c.get() == this; });
+        // Also from the ended ones: a channel stopped before its end is reported never completes.
+        auto isThis = [this](const auto& c) { return c.get() == this; };
+        std::erase_if(mixer->mChannels, isThis);
+        std::erase_if(mixer->mEnded, isThis);
     }
     double volume() const override {
         return guarded([&] { return static_cast<double>(gain); });
@@ -172,10 +174,12 @@ std::shared_ptr<Mixer> Mixer::create(EventQueue& queue, int sampleRate) {
 
 Mixer::Mixer(EventQueue& queue, int sampleRate) : mQueue(queue), mRate(sampleRate) {
     mChannels.reserve(AudioDevice::MAX_CHANNELS);
+    mEnded.reserve(AudioDevice::MAX_CHANNELS);
 }
 
 bool Mixer::hasFreeChannel() const {
-    return liveChannels() < AudioDevice::MAX_CHANNELS;
+    std::lock_guard lock(mMutex);
+    return mChannels.size() + mEnded.size() < AudioDevice::MAX_CHANNELS;
 }
 
 int Mixer::liveChannels() const {
@@ -245,15 +249,31 @@ bool Mixer::fill(const std::shared_ptr<MixerChannel>& channel, size_t frames) {
     return true;
 }
 
-void Mixer::refill() {
+void Mixer::pump() {
+    std::vector<std::shared_ptr<MixerChannel>> ended;
+    std::vector<std::shared_ptr<MixerChannel>> dropped;
     std::vector<std::pair<std::shared_ptr<MixerChannel>, size_t>> songs;
     {
         std::lock_guard lock(mMutex);
-        for (const auto& c : mChannels) {
-            if (!c->clip && !c->sourceEnded) {
+        ended.swap(mEnded);
+        mEnded.reserve(AudioDevice::MAX_CHANNELS);
+        // Under the mutex no other thread touches these counts: one owner means only the mixer.
+        for (auto& c : mChannels) {
+            if (c.use_count() == 1) {
+                c->live = false;
+                dropped.push_back(std::move(c));
+            } else if (!c->clip && !c->sourceEnded) {
                 songs.emplace_back(c, c->ringFrames() - c->ringCount);
             }
         }
+        std::erase(mChannels, nullptr);
+    }
+    for (const auto& channel : ended) {
+        mQueue.post([weak = std::weak_ptr<MixerChannel>(channel)] {
+            if (auto c = weak.lock()) {
+                c->complete();
+            }
+        });
     }
     for (const auto& [channel, space] : songs) {
         fill(channel, space);
@@ -279,28 +299,24 @@ void Mixer::stopAll() {
         c->live = false;
     }
     mChannels.clear();
+    mEnded.clear();
 }
 
 void Mixer::mix(float* out, size_t frames) {
     std::fill_n(out, 2 * frames, 0.0f);
-    std::array<std::shared_ptr<MixerChannel>, AudioDevice::MAX_CHANNELS> finished;
-    size_t finishedCount = 0;
     {
         std::lock_guard lock(mMutex);
         for (auto& c : mChannels) {
             bool ended = c->clip ? mixClip(*c, out, frames) : mixStream(*c, out, frames);
             if (ended) {
                 c->live = false;
-                finished[finishedCount++] = std::move(c);
+                mEnded.push_back(std::move(c));
             }
         }
         std::erase(mChannels, nullptr);
     }
     for (size_t i = 0; i < 2 * frames; ++i) {
         out[i] = std::clamp(out[i], -1.0f, 1.0f);
-    }
-    for (size_t i = 0; i < finishedCount; ++i) {
-        mQueue.post([channel = std::move(finished[i])] { channel->complete(); });
     }
 }
 

@@ -48,8 +48,9 @@ public:
 // Mixes the playing channels into stereo float frames, counting every position in frames.
 // The audio thread calls mix; everything else belongs to the main thread. They share one
 // mutex, held only while a block is mixed or a channel's state is touched; songs are decoded
-// outside it. Completions and stream failures are posted to the event queue, never called
-// from the audio thread.
+// outside it. The audio thread only marks what has ended: pump, on the main thread, posts the
+// completions and failures to the event queue and frees what is no longer needed, so the
+// callback never allocates, frees or calls out.
 class Mixer : public std::enable_shared_from_this<Mixer> {
 public:
     static std::shared_ptr<Mixer> create(EventQueue& queue, int sampleRate);
@@ -59,13 +60,14 @@ public:
     std::shared_ptr<AudioChannel> play(std::shared_ptr<const MixerClip> clip, double startMs, int loops,
                                        double volume);
     // Starts a song whose source stands at startMs. bufferMs of it (at most MAX_BUFFER_MS) is
-    // decoded before this returns; the rest follows in refill. A failure, now or later, goes
-    // to onError through the queue and leaves the song silent, without a completion.
+    // decoded before this returns; the rest follows in pump. A failure, now or later, goes to
+    // onError through the queue and leaves the song silent, without a completion.
     std::shared_ptr<AudioChannel> playStream(std::unique_ptr<StreamSource> source, double startMs,
                                              double volume, double bufferMs,
                                              std::function<void(const std::string&)> onError);
-    // Decodes ahead for every playing song; called once a frame.
-    void refill();
+    // Once a frame: posts the completions of channels that ended, silences channels the game
+    // no longer holds (their completion is cancelled), and decodes ahead for every song.
+    void pump();
     // Channels playing now, songs included.
     int liveChannels() const;
     // Silences everything without completions, for shutting the device down.
@@ -91,6 +93,9 @@ private:
     int mRate;
     mutable std::mutex mMutex;
     std::vector<std::shared_ptr<MixerChannel>> mChannels;
+    // Channels that played to their end, waiting for pump to report them. They keep their place
+    // until then, so neither list ever grows past MAX_CHANNELS on the audio thread.
+    std::vector<std::shared_ptr<MixerChannel>> mEnded;
     // Main thread: a song's frames on their way from its source to its ring.
     std::vector<int16_t> mScratch;
 };

@@ -64,7 +64,7 @@ std::shared_ptr<MusicStream> SdlAudio::openMusic(const std::string& path, double
 }
 
 void SdlAudio::pump() {
-    mMixer->refill();
+    mMixer->pump();
 }
 
 } // namespace platform

@@ -50,11 +50,15 @@ struct MixerFixture : ::testing::Test {
     std::shared_ptr<Mixer> mixer = Mixer::create(queue, kRate);
     std::vector<float> out;
 
+    // What the runtime does between frames: the mixer reports, then the queue delivers.
+    void betweenFrames() {
+        mixer->pump();
+        queue.drain();
+    }
     void mix(size_t frames) {
         out.assign(2 * frames, -9);
         mixer->mix(out.data(), frames);
     }
-    // Completion callbacks run only when the queue is drained, as between frames.
     std::shared_ptr<AudioChannel> playCounting(const std::shared_ptr<const MixerClip>& c, double startMs,
                                                int loops, int& completions) {
         auto channel = mixer->play(c, startMs, loops, 1);
@@ -81,10 +85,10 @@ TEST_F(MixerFixture, StartsAtAnOffsetAndCountsPositionInFrames) {
     EXPECT_FALSE(channel->playing());
     EXPECT_DOUBLE_EQ(channel->position(), 100);
     EXPECT_EQ(completions, 0);
-    queue.drain();
+    betweenFrames();
     EXPECT_EQ(completions, 1);
     mix(50);
-    queue.drain();
+    betweenFrames();
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(mixer->liveChannels(), 0);
 }
@@ -100,7 +104,7 @@ TEST_F(MixerFixture, LoopsRestartFromTheBeginningAndCompleteOnce) {
     mix(40);
     EXPECT_FALSE(channel->playing());
     EXPECT_FLOAT_EQ(out[2 * 39], 0.5f);
-    queue.drain();
+    betweenFrames();
     EXPECT_EQ(completions, 1);
 }
 
@@ -110,7 +114,7 @@ TEST_F(MixerFixture, StartAtOrBeyondTheEndCompletesAtOnce) {
     EXPECT_DOUBLE_EQ(channel->position(), 10);
     mix(5);
     EXPECT_FLOAT_EQ(out[0], 0.0f);
-    queue.drain();
+    betweenFrames();
     EXPECT_EQ(completions, 1);
 }
 
@@ -140,7 +144,7 @@ TEST_F(MixerFixture, StoppedChannelsFreezeAndNeverComplete) {
     EXPECT_FLOAT_EQ(out[0], 0.0f);
     EXPECT_DOUBLE_EQ(channel->position(), 25);
     EXPECT_FALSE(channel->playing());
-    queue.drain();
+    betweenFrames();
     EXPECT_EQ(completions, 0);
 }
 
@@ -153,11 +157,35 @@ TEST_F(MixerFixture, RefusesChannelsBeyondTheCap) {
     EXPECT_EQ(mixer->play(clip(100), 0, 0, 1), nullptr);
     EXPECT_EQ(mixer->playStream(std::make_unique<CountingSource>(100), 0, 1, 0, nullptr), nullptr);
     channels[3]->stop();
-    EXPECT_NE(mixer->play(clip(100), 0, 0, 1), nullptr);
-    // Channels that the game let go of still play until they end, and then free their place.
-    channels.clear();
+    channels.push_back(mixer->play(clip(100), 0, 0, 1));
+    EXPECT_NE(channels.back(), nullptr);
+    // A channel that has ended keeps its place until its completion is reported.
     mix(100);
     EXPECT_EQ(mixer->liveChannels(), 0);
+    EXPECT_EQ(mixer->play(clip(100), 0, 0, 1), nullptr);
+    betweenFrames();
+    EXPECT_NE(mixer->play(clip(100), 0, 0, 1), nullptr);
+}
+
+TEST_F(MixerFixture, DroppingAChannelSilencesItAndCancelsItsCompletion) {
+    int completions = 0;
+    playCounting(clip(100), 0, 0, completions); // the game keeps nothing
+    auto kept = playCounting(clip(10), 0, 0, completions);
+    mix(20);
+    kept.reset(); // ended on the audio thread, dropped before it was reported
+    betweenFrames();
+    mix(20);
+    EXPECT_FLOAT_EQ(out[0], 0.0f);
+    EXPECT_EQ(mixer->liveChannels(), 0);
+    betweenFrames();
+    EXPECT_EQ(completions, 0);
+
+    // Stopped after its end but before the report: no completion either.
+    auto stopped = playCounting(clip(10), 0, 0, completions);
+    mix(20);
+    stopped->stop();
+    betweenFrames();
+    EXPECT_EQ(completions, 0);
 }
 
 TEST(MixerClip, ResamplesOnceToTheMixerRate) {
@@ -191,17 +219,17 @@ TEST_F(MixerFixture, SongsPlayWhatIsDecodedAheadAndWaitOnAnUnderrun) {
     EXPECT_FLOAT_EQ(out[2 * 50], 0.0f);
     EXPECT_DOUBLE_EQ(channel->position(), 150);
     EXPECT_TRUE(channel->playing());
-    mixer->refill();
+    mixer->pump();
     mix(10);
     EXPECT_FLOAT_EQ(out[0], 50 / 32768.0f);
     EXPECT_DOUBLE_EQ(channel->position(), 160);
     for (int i = 0; i < 10 && channel->playing(); ++i) {
-        mixer->refill();
+        mixer->pump();
         mix(1000);
     }
     EXPECT_FALSE(channel->playing());
     EXPECT_DOUBLE_EQ(channel->position(), 5100);
-    queue.drain();
+    betweenFrames();
     EXPECT_EQ(completions, 1);
 }
 
@@ -212,14 +240,14 @@ TEST_F(MixerFixture, ASongThatFailsReportsThroughTheQueueAndGoesSilent) {
                                      [&](const std::string& why) { errors.push_back(why); });
     channel->onComplete([&] { ++completions; });
     mix(50);
-    mixer->refill(); // decodes to frame 100, then the next refill meets the damage
+    mixer->pump(); // decodes to frame 100, then the next pump meets the damage
     mix(50);
-    mixer->refill();
+    mixer->pump();
     EXPECT_TRUE(errors.empty());
     EXPECT_FALSE(channel->playing());
     mix(10);
     EXPECT_FLOAT_EQ(out[0], 0.0f);
-    queue.drain();
+    betweenFrames();
     EXPECT_EQ(errors, std::vector<std::string>{"Music test: damaged frame"});
     EXPECT_EQ(completions, 0);
 
@@ -227,7 +255,7 @@ TEST_F(MixerFixture, ASongThatFailsReportsThroughTheQueueAndGoesSilent) {
     EXPECT_EQ(mixer->playStream(std::make_unique<CountingSource>(5000, 0), 0, 1, 80,
                                 [&](const std::string& why) { errors.push_back(why); }),
               nullptr);
-    queue.drain();
+    betweenFrames();
     EXPECT_EQ(errors.size(), 2u);
     EXPECT_EQ(mixer->liveChannels(), 0);
 }

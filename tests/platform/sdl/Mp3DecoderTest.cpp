@@ -82,11 +82,12 @@ TEST_F(Songs, PlayFromAPositionToTheEndAndComplete) {
     mixer->mix(out.data(), 4410);
     EXPECT_DOUBLE_EQ(channel->position(), 350);
     for (int i = 0; i < 10 && channel->playing(); ++i) {
-        mixer->refill();
+        mixer->pump();
         mixer->mix(out.data(), 4410);
     }
     EXPECT_FALSE(channel->playing());
     EXPECT_DOUBLE_EQ(channel->position(), 500);
+    mixer->pump();
     queue.drain();
     EXPECT_EQ(completions, 1);
     // Each play decodes on its own: a second one starts afresh.
