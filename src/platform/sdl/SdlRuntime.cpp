@@ -36,6 +36,8 @@ SDL_Rect toSdl(const Rectangle& r) {
 SdlRuntime::SdlRuntime(SdlOptions options)
     : mOptions(std::move(options)), mStart(std::chrono::steady_clock::now()), mNextFrame(mStart),
       mKeys([this](const KeyboardEvent& event) { deliverInput(event); }) {
+    // Names the game to the sound server and the desktop.
+    SDL_SetHint(SDL_HINT_APP_NAME, mOptions.title.c_str());
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         throw Error(std::string("Cannot open the display: ") + SDL_GetError());
     }
