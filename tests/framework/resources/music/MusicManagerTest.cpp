@@ -187,8 +187,9 @@ TEST_F(MusicTest, MuteHoldsThroughFadesAndUnmuteRestoresFullVolume) {
     music().playMusic(B, true, 50);
     ticks(10);
     music().mute();
-    EXPECT_DOUBLE_EQ(volume(), 0);
-    ticks(40);
+    ticks(1);
+    EXPECT_DOUBLE_EQ(volume(), 0) << "the fade leaves a muted song silent";
+    ticks(39);
     EXPECT_EQ(music().getPlayingId(), &B);
     EXPECT_DOUBLE_EQ(volume(), 0) << "the queued song starts silent";
     music().unmute();

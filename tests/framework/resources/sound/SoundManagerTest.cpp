@@ -134,10 +134,12 @@ TEST_F(SoundTest, MuteSilencesRunningPausedAndNewSounds) {
     SoundInst& fresh = sounds().playSound("SOUND_LONG");
     EXPECT_EQ(fresh.channel()->volume(), 0);
 
+    sounds().resumeAll();
+    EXPECT_EQ(paused.channel()->volume(), 0);
+
     sounds().unmute();
     EXPECT_EQ(running.channel()->volume(), 1);
     EXPECT_EQ(fresh.channel()->volume(), 1);
-    sounds().resumeAll();
     EXPECT_EQ(paused.channel()->volume(), 1);
 
     app->mMasterMute = true;
@@ -145,4 +147,16 @@ TEST_F(SoundTest, MuteSilencesRunningPausedAndNewSounds) {
     sounds().unmute();
     EXPECT_TRUE(sounds().isMuted()) << "the host page's mute outlasts the sound switch";
     EXPECT_EQ(running.channel()->volume(), 0);
+}
+
+TEST_F(SoundTest, AnEndReportedForAChannelSinceReplacedIsIgnored) {
+    SoundInst& inst = sounds().playSound("SOUND_SHORT");
+    // A pause and a resume from the host page, queued before the frame in which the sound ends.
+    runtime->queue().post([&] { sounds().pauseAll(); });
+    runtime->queue().post([&] { sounds().resumeAll(); });
+    runtime->frame(100);
+    EXPECT_FALSE(inst.isDead()) << "the end of the first channel does not end the resumed one";
+    ASSERT_NE(inst.channel(), nullptr);
+    runtime->frame(0);
+    EXPECT_TRUE(inst.isDead());
 }
