@@ -84,16 +84,9 @@ TEST_F(FoleyTest, ErrorsNameTheKindAndTheSound) {
     FoleyType unloaded(0, {"SOUND_A", "SOUND_B"}, FoleyFlags::NONE);
     FoleyType missing(0, {"SOUND_NONE"}, FoleyFlags::NONE);
     foley.loadFoley(missing);
-    auto message = [](const std::function<void()>& f) {
-        try {
-            f();
-        } catch (const platform::Error& e) {
-            return std::string(e.what());
-        }
-        return std::string();
-    };
-    EXPECT_EQ(message([&] { foley.playFoley(unloaded); }), "FoleyType 'SOUND_A,SOUND_B' not loaded.");
-    EXPECT_EQ(message([&] { foley.playFoley(missing); }), "Sound 'SOUND_NONE' is not loaded.");
+    EXPECT_EQ(hixtest::errorOf([&] { foley.playFoley(unloaded); }),
+              "FoleyType 'SOUND_A,SOUND_B' not loaded.");
+    EXPECT_EQ(hixtest::errorOf([&] { foley.playFoley(missing); }), "Sound 'SOUND_NONE' is not loaded.");
     EXPECT_THROW(FoleyType(0, {}, FoleyFlags::NONE), platform::ArgumentError);
 }
 

@@ -12,6 +12,8 @@
 
 using framework::MusicId;
 
+using hixtest::errorOf;
+
 namespace {
 
 class MusicTest : public hixtest::AudioFixture {
@@ -46,15 +48,6 @@ protected:
     MusicId D{"MUSIC_D"};
     MusicId SHORT{"MUSIC_SHORT"};
 };
-
-std::string errorOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const platform::Error& e) {
-        return e.what();
-    }
-    return "";
-}
 
 } // namespace
 

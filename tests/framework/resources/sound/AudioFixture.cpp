@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "platform/Error.h"
 #include "platform/Random.h"
 
 #include "framework/resources/ResourceManager.h"
@@ -58,6 +59,15 @@ std::string mp3Song(int frames) {
 
 double mp3LengthMs(int frames) {
     return frames * 1152 * 1000.0 / 44100;
+}
+
+std::string errorOf(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const platform::Error& e) {
+        return e.what();
+    }
+    return "";
 }
 
 AudioFixture::AudioFixture() {

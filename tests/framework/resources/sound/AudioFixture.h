@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -19,6 +20,8 @@ std::vector<uint8_t> pcmWav(int ms);
 // An MP3 of silent frames (MPEG-1 layer III, 128 kbit/s, 44.1 kHz), as text for TempDataDir.
 std::string mp3Song(int frames);
 double mp3LengthMs(int frames);
+// The message of the platform::Error that f throws, or "" when it throws none.
+std::string errorOf(const std::function<void()>& f);
 
 // A started application on the virtual clock, already 1000 ms in, so that the foley repeat guard
 // (armed at time 0) no longer drops anything. Random picks are seeded.

@@ -12,16 +12,9 @@
 
 using framework::SoundInst;
 
-namespace {
+using hixtest::errorOf;
 
-std::string errorOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const platform::Error& e) {
-        return e.what();
-    }
-    return "";
-}
+namespace {
 
 class SoundTest : public hixtest::AudioFixture {
 protected:
