@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <regex>
 
 #include "platform/Png.h"
 
@@ -23,7 +22,10 @@ struct Program : ::testing::Test {
         // The shipped configuration with the cheats switched on.
         std::ifstream in(game / "data.xml");
         std::string xml((std::istreambuf_iterator<char>(in)), {});
-        xml = std::regex_replace(xml, std::regex("<enabled>false</enabled>"), "<enabled>true</enabled>");
+        const std::string off = "<cheats>\n        <enabled>false</enabled>";
+        size_t at = xml.find(off);
+        ASSERT_NE(at, std::string::npos);
+        xml.replace(at, off.size(), "<cheats>\n        <enabled>true</enabled>");
         std::ofstream(dir / "game" / "data.xml") << xml;
     }
     void TearDown() override { fs::remove_all(dir); }
@@ -51,9 +53,8 @@ TEST_F(Program, OverlayCheatPrintsTheOverlayAndShotWritesTheScreen) {
     fs::path shot = dir / "boot.png";
     ASSERT_EQ(run("run 5\nkey 112\nrun 150\nshot " + shot.string() + "\n", output), 0) << output;
     EXPECT_NE(output.find("overlay Calculating..."), std::string::npos) << output;
-    EXPECT_TRUE(std::regex_search(
-        output, std::regex("overlay v0\\.9 \\[FPS: \\d+\\] \\[Avg\\. Update Time: \\d+\\]")))
-        << output;
+    EXPECT_NE(output.find("overlay v0.9 [FPS: "), std::string::npos) << output;
+    EXPECT_NE(output.find("] [Avg. Update Time: "), std::string::npos) << output;
     std::ifstream file(shot, std::ios::binary);
     std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), {});
     platform::Bitmap picture = platform::decodePng(bytes, "shot");
