@@ -249,10 +249,9 @@ void Bitmap::draw(const Bitmap& source, const Matrix& matrix, const ColorTransfo
         draw(copy, matrix, colorTransform, clip, smoothing, sourceRect);
         return;
     }
-    std::optional<raster::DrawSetup> setup =
-        raster::prepareDraw(*this, source, matrix, colorTransform, clip, smoothing, sourceRect);
-    if (setup) {
-        raster::drawFast(*this, *setup);
+    raster::DrawSetup setup;
+    if (raster::prepareDraw(*this, source, matrix, colorTransform, clip, smoothing, sourceRect, setup)) {
+        raster::drawFast(*this, setup);
     }
 }
 
@@ -263,12 +262,10 @@ void Bitmap::drawReference(const Bitmap& source, const Matrix& matrix, const Col
         drawReference(copy, matrix, colorTransform, clip, smoothing, sourceRect);
         return;
     }
-    std::optional<raster::DrawSetup> setup =
-        raster::prepareDraw(*this, source, matrix, colorTransform, clip, smoothing, sourceRect);
-    if (!setup) {
+    raster::DrawSetup s;
+    if (!raster::prepareDraw(*this, source, matrix, colorTransform, clip, smoothing, sourceRect, s)) {
         return;
     }
-    const raster::DrawSetup& s = *setup;
     const IntRect& area = s.clipArea;
     for (int y = area.y; y < area.y + area.height; ++y) {
         for (int x = area.x; x < area.x + area.width; ++x) {

@@ -5,6 +5,15 @@
 #include <tuple>
 #include <vector>
 
+// The span kernels are plain loops the compiler vectorises. On x86-64 Linux, GCC also builds them
+// for AVX2 and picks that build at load time where the processor has it; elsewhere (the web
+// build included) they compile once, for the baseline.
+#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__) && defined(__linux__)
+#define HIX_SPAN_KERNEL __attribute__((target_clones("avx2", "default")))
+#else
+#define HIX_SPAN_KERNEL
+#endif
+
 namespace platform::raster {
 
 namespace {
@@ -16,20 +25,44 @@ constexpr uint32_t kOpaque = 0xFF000000;
 // a block vectorises.
 constexpr int kBlock = 8;
 
+// The general transform of opaque pixels, channel by channel: at alpha 255 each channel's result
+// depends on that channel alone. Worth building only for draws of many pixels.
+struct OpaqueTable {
+    static constexpr int64_t kMinArea = 2048;
+    uint8_t channel[3][256];
+    uint32_t alpha;
+
+    void build(const ColorParams& color);
+    uint32_t apply(uint32_t p) const {
+        return alpha | channel[0][p & 0xFF] | uint32_t{channel[1][(p >> 8) & 0xFF]} << 8 |
+               uint32_t{channel[2][(p >> 16) & 0xFF]} << 16;
+    }
+};
+
 // Buffers reused across draws; the rasteriser runs on one thread.
 struct Scratch {
     std::vector<uint32_t> samples;
+    std::vector<uint32_t> transformed;
     std::vector<int32_t> columns;
-    std::vector<uint16_t> laneWeights;
-    std::vector<uint32_t> pairs;
+    std::vector<uint16_t> leftWeights;
+    std::vector<uint16_t> rightWeights;
+    std::vector<uint32_t> lefts;
+    std::vector<uint32_t> rights;
     std::vector<uint16_t> rows[2];
     std::vector<uint16_t> zeroRow;
+    OpaqueTable table;
 };
 
 Scratch& scratch() {
     thread_local Scratch s;
     return s;
 }
+
+// A draw's colour transform with, for big general ones, its table.
+struct Colouring {
+    const ColorParams& params;
+    const OpaqueTable* table = nullptr;
+};
 
 // c * m / 255 rounded, for the two channels of a pair (0x00XX00YY) at once.
 inline uint32_t scalePair(uint32_t pair, uint32_t m) {
@@ -110,25 +143,33 @@ inline uint64_t mixTexels(uint32_t left, uint32_t right, uint32_t wx) {
     return expand(left) * (128 - wx) + expand(right) * wx;
 }
 
-// Horizontally mixes texel pairs (left, right) into four 16-bit lanes per pixel, lane c from byte c
-// of the pixel in memory; weights holds the left weight four times, then the right weight four
-// times, per pixel. The loop vectorises.
-[[gnu::noinline]] void mixPairs(uint16_t* __restrict out, const uint32_t* __restrict pairs,
-                                const uint16_t* __restrict weights, int n) {
-    const uint8_t* p = reinterpret_cast<const uint8_t*>(pairs);
+// The texels at columns[k] and the next one, for n columns whose two texels both exist.
+HIX_SPAN_KERNEL void gatherTexelPairs(uint32_t* __restrict lefts, uint32_t* __restrict rights,
+                                      const uint32_t* __restrict row, const int32_t* __restrict columns,
+                                      int n) {
     for (int k = 0; k < n; ++k) {
-        for (int c = 0; c < 4; ++c) {
-            out[4 * k + c] = static_cast<uint16_t>(p[8 * k + c] * weights[8 * k + c] +
-                                                   p[8 * k + 4 + c] * weights[8 * k + 4 + c]);
-        }
+        lefts[k] = row[columns[k]];
+        rights[k] = row[columns[k] + 1];
+    }
+}
+
+// Horizontally mixes left and right texels into four 16-bit lanes per pixel, lane j from byte j of
+// the pixels in memory, with per-lane weights. A plain streaming loop, which vectorises.
+HIX_SPAN_KERNEL void mixTexelRows(uint16_t* __restrict out, const uint32_t* __restrict left,
+                                  const uint32_t* __restrict right, const uint16_t* __restrict leftWeights,
+                                  const uint16_t* __restrict rightWeights, int n) {
+    const uint8_t* l = reinterpret_cast<const uint8_t*>(left);
+    const uint8_t* r = reinterpret_cast<const uint8_t*>(right);
+    for (int j = 0; j < 4 * n; ++j) {
+        out[j] = static_cast<uint16_t>(l[j] * leftWeights[j] + r[j] * rightWeights[j]);
     }
 }
 
 // Vertically mixes two rows of lanes into the bytes of n pixels, truncating the 14-bit fraction.
 // Each lane (at most 255 * 128) is split into its high and low 7 bits so that every product fits
 // 16 bits: (128 * hi + lo) >> 14 == (hi + (lo >> 7)) >> 7. The byte loop vectorises.
-[[gnu::noinline]] void mixLaneRows(uint32_t* __restrict out, const uint16_t* __restrict top,
-                                   const uint16_t* __restrict bottom, uint32_t wy, int n) {
+HIX_SPAN_KERNEL void mixLaneRows(uint32_t* __restrict out, const uint16_t* __restrict top,
+                                 const uint16_t* __restrict bottom, uint32_t wy, int n) {
     uint16_t wb = static_cast<uint16_t>(wy);
     uint16_t wt = static_cast<uint16_t>(128 - wy);
     uint8_t* bytes = reinterpret_cast<uint8_t*>(out);
@@ -160,7 +201,8 @@ uint32_t bilinearChecked(const SourceView& src, int64_t u, int64_t v) {
     return mixRows(top, bottom, weightOf(v));
 }
 
-void blendScaledSpan(uint32_t* __restrict dest, const uint32_t* __restrict source, int n, uint32_t m) {
+HIX_SPAN_KERNEL void blendScaledSpan(uint32_t* __restrict dest, const uint32_t* __restrict source, int n,
+                                     uint32_t m) {
     int i = 0;
     for (; i + kBlock <= n; i += kBlock) {
         if (classifyBlock(source + i) == BlockKind::Transparent) {
@@ -177,29 +219,61 @@ void blendScaledSpan(uint32_t* __restrict dest, const uint32_t* __restrict sourc
     }
 }
 
-// The general transform, block by block so that transparent blocks cost nothing when the
-// transform keeps them transparent.
-void blendTransformedSpan(uint32_t* __restrict dest, const uint32_t* __restrict source, int n,
-                          const ColorParams& color) {
+// The general transform of n samples into out, block by block: transparent blocks cost nothing
+// when the transform keeps them transparent, and opaque ones (most of a sprite) need no
+// un-premultiplying; when the table makes them opaque again they go straight to dest, leaving
+// zeros in out. The rest is blended afterwards: reading a block back as vectors right after
+// storing it pixel by pixel would stall.
+HIX_SPAN_KERNEL void transformBlocks(uint32_t* __restrict out, uint32_t* __restrict dest,
+                                     const uint32_t* __restrict source, int n, const Colouring& colouring) {
+    const ColorParams& color = colouring.params;
+    const OpaqueTable* table = colouring.table;
     int i = 0;
-    uint32_t transformed[kBlock];
     for (; i + kBlock <= n; i += kBlock) {
-        if (!color.coloursTransparent && classifyBlock(source + i) == BlockKind::Transparent) {
-            continue;
+        BlockKind kind = classifyBlock(source + i);
+        if (kind == BlockKind::Opaque && table != nullptr && table->alpha == kOpaque) {
+            for (int k = 0; k < kBlock; ++k) {
+                dest[i + k] = table->apply(source[i + k]);
+            }
+            std::fill_n(out + i, kBlock, 0);
+        } else if (kind == BlockKind::Transparent && !color.coloursTransparent) {
+            std::fill_n(out + i, kBlock, 0);
+        } else if (kind == BlockKind::Opaque && table != nullptr) {
+            for (int k = 0; k < kBlock; ++k) {
+                out[i + k] = table->apply(source[i + k]);
+            }
+        } else if (kind == BlockKind::Opaque) {
+            for (int k = 0; k < kBlock; ++k) {
+                out[i + k] = transformPixel<true>(source[i + k], color);
+            }
+        } else {
+            for (int k = 0; k < kBlock; ++k) {
+                out[i + k] = transformPixel(source[i + k], color);
+            }
         }
-        for (int k = 0; k < kBlock; ++k) {
-            transformed[k] = transformPixel(source[i + k], color);
-        }
-        blendBlock(dest + i, transformed);
     }
     for (; i < n; ++i) {
-        dest[i] = over(dest[i], transformPixel(source[i], color));
+        out[i] = transformPixel(source[i], color);
     }
 }
 
+void OpaqueTable::build(const ColorParams& color) {
+    uint32_t pixels[256];
+    for (uint32_t c = 0; c < 256; ++c) {
+        pixels[c] = transformPixel<true>(kOpaque | c * 0x010101, color);
+    }
+    for (int c = 0; c < 256; ++c) {
+        for (int k = 0; k < 3; ++k) {
+            channel[k][c] = static_cast<uint8_t>(channelOf(pixels[c], k));
+        }
+    }
+    alpha = pixels[0] & kOpaque;
+}
+
 // Colours and blends n samples into dest. opaqueSamples promises every sample has alpha 255.
-void finishSpan(uint32_t* dest, const uint32_t* samples, int n, const ColorParams& color,
+void finishSpan(uint32_t* dest, const uint32_t* samples, int n, const Colouring& colouring,
                 bool opaqueSamples) {
+    const ColorParams& color = colouring.params;
     switch (color.kind) {
     case ColorParams::Kind::Identity:
         if (opaqueSamples) {
@@ -211,14 +285,18 @@ void finishSpan(uint32_t* dest, const uint32_t* samples, int n, const ColorParam
     case ColorParams::Kind::AlphaScale:
         blendScaledSpan(dest, samples, n, color.alphaScale);
         break;
-    case ColorParams::Kind::General:
-        blendTransformedSpan(dest, samples, n, color);
+    case ColorParams::Kind::General: {
+        std::vector<uint32_t>& transformed = scratch().transformed;
+        transformed.resize(static_cast<size_t>(n));
+        transformBlocks(transformed.data(), dest, samples, n, colouring);
+        blendSpan(dest, transformed.data(), n);
         break;
+    }
     }
 }
 
 // Whole-texel offsets with unit scale: rows of the source blend straight into the destination.
-void drawTranslated(Bitmap& dest, const DrawSetup& s) {
+void drawTranslated(Bitmap& dest, const DrawSetup& s, const Colouring& colouring) {
     const SourceView& src = s.source;
     const IntRect& a = s.area;
     int dx = texelOf(s.u0);
@@ -227,7 +305,7 @@ void drawTranslated(Bitmap& dest, const DrawSetup& s) {
     auto [q0, q1] = solveSpan(s.v0, kFixedOne, 0, src.height * kFixedOne - 1, a.y, a.y + a.height);
     if (!s.color.coloursTransparent) {
         for (int y = q0; y < q1; ++y) {
-            finishSpan(dest.row(y) + t0, src.row(y + dy) + (t0 + dx), t1 - t0, s.color, src.opaque);
+            finishSpan(dest.row(y) + t0, src.row(y + dy) + (t0 + dx), t1 - t0, colouring, src.opaque);
         }
         return;
     }
@@ -243,7 +321,7 @@ void drawTranslated(Bitmap& dest, const DrawSetup& s) {
             std::memcpy(samples.data() + (t0 - c0), src.row(y + dy) + (t0 + dx),
                         static_cast<size_t>(t1 - t0) * sizeof(uint32_t));
         }
-        finishSpan(dest.row(y) + c0, samples.data(), c1 - c0, s.color, false);
+        finishSpan(dest.row(y) + c0, samples.data(), c1 - c0, colouring, false);
     }
 }
 
@@ -252,7 +330,8 @@ void drawTranslated(Bitmap& dest, const DrawSetup& s) {
 // destination rows use it.
 class ScaledDraw {
 public:
-    ScaledDraw(Bitmap& dest, const DrawSetup& s) : mDest(dest), mS(s), mSrc(s.source), mScratch(scratch()) {}
+    ScaledDraw(Bitmap& dest, const DrawSetup& s, const Colouring& colouring)
+        : mDest(dest), mS(s), mSrc(s.source), mColouring(colouring), mScratch(scratch()) {}
 
     void run() {
         const IntRect& a = mS.area;
@@ -284,7 +363,7 @@ private:
             for (int k = 0; k < mN; ++k) {
                 samples[k] = srow[columns[k]];
             }
-            finishSpan(mDest.row(y) + mC0, samples, mN, mS.color, mSrc.opaque);
+            finishSpan(mDest.row(y) + mC0, samples, mN, mColouring, mSrc.opaque);
         }
     }
 
@@ -296,13 +375,14 @@ private:
         mScratch.rows[0].resize(lanes);
         mScratch.rows[1].resize(lanes);
         mScratch.zeroRow.assign(lanes, 0);
-        mScratch.pairs.resize(2 * static_cast<size_t>(mN));
-        mScratch.laneWeights.resize(2 * lanes);
-        uint16_t* weights = mScratch.laneWeights.data();
+        mScratch.lefts.resize(static_cast<size_t>(mN));
+        mScratch.rights.resize(static_cast<size_t>(mN));
+        mScratch.leftWeights.resize(lanes);
+        mScratch.rightWeights.resize(lanes);
         for (int k = 0; k < mN; ++k) {
             uint16_t right = static_cast<uint16_t>(weightOf(mS.u0 + mS.dux * (mC0 + k)));
-            std::fill_n(weights + 8 * k, 4, static_cast<uint16_t>(128 - right));
-            std::fill_n(weights + 8 * k + 4, 4, right);
+            std::fill_n(mScratch.leftWeights.data() + 4 * k, 4, static_cast<uint16_t>(128 - right));
+            std::fill_n(mScratch.rightWeights.data() + 4 * k, 4, right);
         }
         mTags[0] = mTags[1] = -1;
         uint32_t* samples = mScratch.samples.data();
@@ -313,7 +393,7 @@ private:
             const uint16_t* top = weightedRow(ty, ty + 1);
             const uint16_t* bottom = wy == 0 ? top : weightedRow(ty + 1, ty);
             mixLaneRows(samples, top, bottom, wy, mN);
-            finishSpan(mDest.row(y) + mC0, samples, mN, mS.color, false);
+            finishSpan(mDest.row(y) + mC0, samples, mN, mColouring, false);
         }
     }
 
@@ -332,28 +412,28 @@ private:
         uint16_t* out = mScratch.rows[slot].data();
         const uint32_t* srow = mSrc.row(y);
         const int32_t* columns = mScratch.columns.data();
-        uint32_t* pairs = mScratch.pairs.data();
+        uint32_t* lefts = mScratch.lefts.data();
+        uint32_t* rights = mScratch.rights.data();
         auto checked = [&](int k) {
             int x = columns[k];
-            pairs[2 * k] = x >= 0 ? srow[x] : 0;
-            pairs[2 * k + 1] = x + 1 < mSrc.width ? srow[x + 1] : 0;
+            lefts[k] = x >= 0 ? srow[x] : 0;
+            rights[k] = x + 1 < mSrc.width ? srow[x + 1] : 0;
         };
         for (int k = 0; k < mInner0; ++k) {
             checked(k);
         }
-        for (int k = mInner0; k < mInner1; ++k) {
-            std::memcpy(pairs + 2 * k, srow + columns[k], 2 * sizeof(uint32_t));
-        }
+        gatherTexelPairs(lefts + mInner0, rights + mInner0, srow, columns + mInner0, mInner1 - mInner0);
         for (int k = mInner1; k < mN; ++k) {
             checked(k);
         }
-        mixPairs(out, pairs, mScratch.laneWeights.data(), mN);
+        mixTexelRows(out, lefts, rights, mScratch.leftWeights.data(), mScratch.rightWeights.data(), mN);
         return out;
     }
 
     Bitmap& mDest;
     const DrawSetup& mS;
     const SourceView& mSrc;
+    const Colouring& mColouring;
     Scratch& mScratch;
     int mC0 = 0;
     int mC1 = 0;
@@ -365,7 +445,7 @@ private:
 
 // Rotation, shear, any affine map: per row, the run of covered pixels, inside it the run whose
 // whole footprint lies in the source (sampled without bounds checks).
-void drawAffine(Bitmap& dest, const DrawSetup& s) {
+void drawAffine(Bitmap& dest, const DrawSetup& s, const Colouring& colouring) {
     const SourceView& src = s.source;
     const IntRect& a = s.area;
     int64_t innerUMax = s.smooth ? (src.width - 1) * kFixedOne - 1 : s.uMax;
@@ -405,13 +485,13 @@ void drawAffine(Bitmap& dest, const DrawSetup& s) {
         for (int x = i1; x < c1; ++x) {
             samples[x] = bilinearChecked(src, ub + s.dux * x, vb + s.dvx * x);
         }
-        finishSpan(dest.row(y) + c0, samples + c0, c1 - c0, s.color, src.opaque && !s.smooth);
+        finishSpan(dest.row(y) + c0, samples + c0, c1 - c0, colouring, src.opaque && !s.smooth);
     }
 }
 
 } // namespace
 
-void blendSpan(uint32_t* __restrict dest, const uint32_t* __restrict source, int n) {
+HIX_SPAN_KERNEL void blendSpan(uint32_t* __restrict dest, const uint32_t* __restrict source, int n) {
     int i = 0;
     for (; i + kBlock <= n; i += kBlock) {
         switch (classifyBlock(source + i)) {
@@ -442,15 +522,22 @@ void transformSpan(uint32_t* out, const uint32_t* in, int n, const ColorParams& 
 }
 
 void drawFast(Bitmap& dest, const DrawSetup& s) {
+    Colouring colouring{s.color};
+    if (s.color.kind == ColorParams::Kind::General &&
+        int64_t{s.area.width} * s.area.height >= OpaqueTable::kMinArea) {
+        OpaqueTable& table = scratch().table;
+        table.build(s.color);
+        colouring.table = &table;
+    }
     bool axisAligned = s.duy == 0 && s.dvx == 0;
     bool unitScale = axisAligned && s.dux == kFixedOne && s.dvy == kFixedOne;
     bool wholeTexels = !s.smooth || (weightOf(s.u0) == 0 && weightOf(s.v0) == 0);
     if (unitScale && wholeTexels) {
-        drawTranslated(dest, s);
+        drawTranslated(dest, s, colouring);
     } else if (axisAligned) {
-        ScaledDraw(dest, s).run();
+        ScaledDraw(dest, s, colouring).run();
     } else {
-        drawAffine(dest, s);
+        drawAffine(dest, s, colouring);
     }
 }
 

@@ -75,15 +75,19 @@ inline float clampChannel(float v) {
 }
 
 // The transform on straight values: un-premultiply (without rounding), c * mult + offset clamped
-// to 0..255, premultiply by the new alpha and round once.
+// to 0..255, premultiply by the new alpha and round once. knownOpaque skips the division for a
+// pixel of alpha 255, where it is exactly 1, so both forms give the same bits.
+template <bool knownOpaque = false>
 inline uint32_t transformPixel(uint32_t pixel, const ColorParams& t) {
-    int32_t a = static_cast<int32_t>(pixel >> 24);
-    float toStraight = 255.0f / static_cast<float>(a > 1 ? a : 1);
+    int32_t a = knownOpaque ? 255 : static_cast<int32_t>(pixel >> 24);
     float alpha = clampChannel(static_cast<float>(a) * t.mult[3] + t.offset[3]);
     int32_t alphaOut = static_cast<int32_t>(alpha + 0.5f);
     float toPremultiplied = alpha / 255.0f;
     auto channel = [&](int k) {
-        float c = static_cast<float>(static_cast<int32_t>(channelOf(pixel, k))) * toStraight;
+        float c = static_cast<float>(static_cast<int32_t>(channelOf(pixel, k)));
+        if constexpr (!knownOpaque) {
+            c *= 255.0f / static_cast<float>(a > 1 ? a : 1);
+        }
         int32_t v = static_cast<int32_t>(clampChannel(c * t.mult[k] + t.offset[k]) * toPremultiplied + 0.5f);
         return static_cast<uint32_t>(v < alphaOut ? v : alphaOut);
     };
