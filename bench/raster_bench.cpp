@@ -301,8 +301,8 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            if (!run.error_occurred && run.run_type == Run::RT_Iteration) {
-                times[run.benchmark_name()] = run.GetAdjustedRealTime();
+            if (!run.error_occurred && run.run_type == Run::RT_Aggregate && run.aggregate_name == "min") {
+                times[run.run_name.function_name] = run.GetAdjustedRealTime();
             }
         }
     }
@@ -322,15 +322,23 @@ int main(int argc, char** argv) {
         std::printf("  %-9s largest channel difference %d, %d of %d pixels differ%s\n", kindName(kind), worst,
                     differing, kWidth * kHeight, worst <= 1 ? "" : "  <-- beyond 1");
     }
+    // The fastest of several repetitions is the figure least disturbed by other load on the machine.
+    auto fastest = [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); };
     for (Kind kind : kKinds) {
-        benchmark::RegisterBenchmark((std::string("ours/") + kindName(kind)).c_str(), benchOurs, kind)
-            ->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark((std::string("pixman/") + kindName(kind)).c_str(), benchPixman, kind)
-            ->Unit(benchmark::kMicrosecond);
+        using Bench = void (*)(benchmark::State&, Kind);
+        for (auto [name, function] : {std::pair<const char*, Bench>{"ours/", benchOurs},
+                                      std::pair<const char*, Bench>{"pixman/", benchPixman}}) {
+            benchmark::RegisterBenchmark((name + std::string(kindName(kind))).c_str(), function, kind)
+                ->Unit(benchmark::kMicrosecond)
+                ->Repetitions(7)
+                ->ComputeStatistics("min", fastest)
+                ->ReportAggregatesOnly();
+        }
     }
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("\n%-10s %12s %12s %10s\n", "class", "ours (us)", "pixman (us)", "ours/pixman");
+    std::printf("\nFastest of 7 runs:\n%-10s %12s %12s %10s\n", "class", "ours (us)", "pixman (us)",
+                "ours/pixman");
     for (Kind kind : kKinds) {
         auto ours = reporter.times.find(std::string("ours/") + kindName(kind));
         auto theirs = reporter.times.find(std::string("pixman/") + kindName(kind));

@@ -186,14 +186,15 @@ void Bitmap::copyPixels(const Bitmap& source, const IntRect& sourceRect, int des
     if (!c) {
         return;
     }
+    if (mergeAlpha && source.transparent()) {
+        raster::blendRect(row(c->destY) + c->destX, mWidth, source.row(c->sourceY) + c->sourceX,
+                          source.width(), c->width, c->height);
+        return;
+    }
     for (int y = 0; y < c->height; ++y) {
         const uint32_t* from = source.row(c->sourceY + y) + c->sourceX;
         uint32_t* to = row(c->destY + y) + c->destX;
-        if (!source.transparent()) {
-            std::memcpy(to, from, static_cast<size_t>(c->width) * sizeof(uint32_t));
-        } else if (mergeAlpha) {
-            raster::blendSpan(to, from, c->width);
-        } else if (mTransparent) {
+        if (mTransparent || !source.transparent()) {
             std::memcpy(to, from, static_cast<size_t>(c->width) * sizeof(uint32_t));
         } else {
             for (int x = 0; x < c->width; ++x) {

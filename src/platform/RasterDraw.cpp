@@ -25,20 +25,6 @@ constexpr uint32_t kOpaque = 0xFF000000;
 // a block vectorises.
 constexpr int kBlock = 8;
 
-// The general transform of opaque pixels, channel by channel: at alpha 255 each channel's result
-// depends on that channel alone. Worth building only for draws of many pixels.
-struct OpaqueTable {
-    static constexpr int64_t kMinArea = 2048;
-    uint8_t channel[3][256];
-    uint32_t alpha;
-
-    void build(const ColorParams& color);
-    uint32_t apply(uint32_t p) const {
-        return alpha | channel[0][p & 0xFF] | uint32_t{channel[1][(p >> 8) & 0xFF]} << 8 |
-               uint32_t{channel[2][(p >> 16) & 0xFF]} << 16;
-    }
-};
-
 // Buffers reused across draws; the rasteriser runs on one thread.
 struct Scratch {
     std::vector<uint32_t> samples;
@@ -50,19 +36,12 @@ struct Scratch {
     std::vector<uint32_t> rights;
     std::vector<uint16_t> rows[2];
     std::vector<uint16_t> zeroRow;
-    OpaqueTable table;
 };
 
 Scratch& scratch() {
     thread_local Scratch s;
     return s;
 }
-
-// A draw's colour transform with, for big general ones, its table.
-struct Colouring {
-    const ColorParams& params;
-    const OpaqueTable* table = nullptr;
-};
 
 // c * m / 255 rounded, for the two channels of a pair (0x00XX00YY) at once.
 inline uint32_t scalePair(uint32_t pair, uint32_t m) {
@@ -116,12 +95,24 @@ inline void blendBlock(uint32_t* __restrict dest, const uint32_t* __restrict sou
     }
 }
 
-inline void scaleBlock(uint32_t* __restrict out, const uint32_t* __restrict in, uint8_t m) {
-    const uint8_t* s = reinterpret_cast<const uint8_t*>(in);
-    uint8_t* o = reinterpret_cast<uint8_t*>(out);
+// blendBlock of the source scaled by m / 255, in one pass: the scaled alpha is worked out per
+// pixel, the scaled channels stay in 16 bits.
+inline void blendScaledBlock(uint32_t* __restrict dest, const uint32_t* __restrict source, uint8_t m) {
+    uint32_t inverseAlpha[kBlock];
+    for (int k = 0; k < kBlock; ++k) {
+        uint32_t a = (((source[k] >> 24) * m + 128) * 257) >> 16;
+        a |= a << 8;
+        a |= a << 16;
+        inverseAlpha[k] = ~a;
+    }
+    const uint8_t* ia = reinterpret_cast<const uint8_t*>(inverseAlpha);
+    const uint8_t* s = reinterpret_cast<const uint8_t*>(source);
+    uint8_t* d = reinterpret_cast<uint8_t*>(dest);
     for (int j = 0; j < kBlock * 4; ++j) {
-        uint16_t t = static_cast<uint16_t>(s[j] * m + 128);
-        o[j] = static_cast<uint8_t>((uint32_t{t} * 257) >> 16);
+        uint16_t scaled =
+            static_cast<uint16_t>((uint32_t{static_cast<uint16_t>(s[j] * m + 128)} * 257) >> 16);
+        uint16_t t = static_cast<uint16_t>(d[j] * ia[j] + 128);
+        d[j] = static_cast<uint8_t>(scaled + ((uint32_t{t} * 257) >> 16));
     }
 }
 
@@ -201,16 +192,13 @@ uint32_t bilinearChecked(const SourceView& src, int64_t u, int64_t v) {
     return mixRows(top, bottom, weightOf(v));
 }
 
-HIX_SPAN_KERNEL void blendScaledSpan(uint32_t* __restrict dest, const uint32_t* __restrict source, int n,
-                                     uint32_t m) {
+inline void blendScaledRow(uint32_t* __restrict dest, const uint32_t* __restrict source, int n, uint32_t m) {
     int i = 0;
     for (; i + kBlock <= n; i += kBlock) {
         if (classifyBlock(source + i) == BlockKind::Transparent) {
             continue;
         }
-        uint32_t scaled[kBlock];
-        scaleBlock(scaled, source + i, static_cast<uint8_t>(m));
-        blendBlock(dest + i, scaled);
+        blendScaledBlock(dest + i, source + i, static_cast<uint8_t>(m));
     }
     for (; i < n; ++i) {
         if (source[i] != 0) {
@@ -219,93 +207,114 @@ HIX_SPAN_KERNEL void blendScaledSpan(uint32_t* __restrict dest, const uint32_t* 
     }
 }
 
-// The general transform of n samples into out, block by block: transparent blocks cost nothing
-// when the transform keeps them transparent, and opaque ones (most of a sprite) need no
-// un-premultiplying; when the table makes them opaque again they go straight to dest, leaving
-// zeros in out. The rest is blended afterwards: reading a block back as vectors right after
-// storing it pixel by pixel would stall.
+inline void blendRow(uint32_t* __restrict dest, const uint32_t* __restrict source, int n) {
+    int i = 0;
+    for (; i + kBlock <= n; i += kBlock) {
+        switch (classifyBlock(source + i)) {
+        case BlockKind::Transparent:
+            break;
+        case BlockKind::Opaque:
+            std::memcpy(dest + i, source + i, kBlock * sizeof(uint32_t));
+            break;
+        case BlockKind::Mixed:
+            blendBlock(dest + i, source + i);
+            break;
+        }
+    }
+    for (; i < n; ++i) {
+        uint32_t s = source[i];
+        if (s >= kOpaque) {
+            dest[i] = s;
+        } else if (s != 0) {
+            dest[i] = over(dest[i], s);
+        }
+    }
+}
+
+HIX_SPAN_KERNEL void blendSpan(uint32_t* __restrict dest, const uint32_t* __restrict source, int n,
+                               uint32_t m) {
+    if (m == 255) {
+        blendRow(dest, source, n);
+    } else {
+        blendScaledRow(dest, source, n, m);
+    }
+}
+
+// The general transform of n samples, block by block: transparent blocks stay transparent unless
+// the transform colours them, opaque ones take the cheaper opaque form and, when they stay opaque,
+// go straight to dest, leaving zeros in out. The rest of out is blended afterwards; blocks are
+// written with vector stores, so reading them back does not stall.
 HIX_SPAN_KERNEL void transformBlocks(uint32_t* __restrict out, uint32_t* __restrict dest,
-                                     const uint32_t* __restrict source, int n, const Colouring& colouring) {
-    const ColorParams& color = colouring.params;
-    const OpaqueTable* table = colouring.table;
+                                     const uint32_t* __restrict source, int n, const ColorParams& color,
+                                     const OpaqueTransform& opaque) {
+    uint32_t* opaqueTarget = opaque.alphaOut == 255 ? dest : out;
     int i = 0;
     for (; i + kBlock <= n; i += kBlock) {
         BlockKind kind = classifyBlock(source + i);
-        if (kind == BlockKind::Opaque && table != nullptr && table->alpha == kOpaque) {
+        if (kind == BlockKind::Opaque) {
             for (int k = 0; k < kBlock; ++k) {
-                dest[i + k] = table->apply(source[i + k]);
+                opaqueTarget[i + k] = opaque.apply(source[i + k]);
             }
-            std::fill_n(out + i, kBlock, 0);
-        } else if (kind == BlockKind::Transparent && !color.coloursTransparent) {
-            std::fill_n(out + i, kBlock, 0);
-        } else if (kind == BlockKind::Opaque && table != nullptr) {
-            for (int k = 0; k < kBlock; ++k) {
-                out[i + k] = table->apply(source[i + k]);
+            if (opaqueTarget == out) {
+                continue;
             }
-        } else if (kind == BlockKind::Opaque) {
-            for (int k = 0; k < kBlock; ++k) {
-                out[i + k] = transformPixel<true>(source[i + k], color);
-            }
-        } else {
+        } else if (kind == BlockKind::Mixed || color.coloursTransparent) {
             for (int k = 0; k < kBlock; ++k) {
                 out[i + k] = transformPixel(source[i + k], color);
             }
+            continue;
         }
+        std::fill_n(out + i, kBlock, 0);
     }
     for (; i < n; ++i) {
         out[i] = transformPixel(source[i], color);
     }
 }
 
-void OpaqueTable::build(const ColorParams& color) {
-    uint32_t pixels[256];
-    for (uint32_t c = 0; c < 256; ++c) {
-        pixels[c] = transformPixel<true>(kOpaque | c * 0x010101, color);
-    }
-    for (int c = 0; c < 256; ++c) {
-        for (int k = 0; k < 3; ++k) {
-            channel[k][c] = static_cast<uint8_t>(channelOf(pixels[c], k));
-        }
-    }
-    alpha = pixels[0] & kOpaque;
-}
-
 // Colours and blends n samples into dest. opaqueSamples promises every sample has alpha 255.
-void finishSpan(uint32_t* dest, const uint32_t* samples, int n, const Colouring& colouring,
+void finishSpan(uint32_t* dest, const uint32_t* samples, int n, const ColorParams& color,
                 bool opaqueSamples) {
-    const ColorParams& color = colouring.params;
     switch (color.kind) {
     case ColorParams::Kind::Identity:
         if (opaqueSamples) {
             std::memcpy(dest, samples, static_cast<size_t>(n) * sizeof(uint32_t));
         } else {
-            blendSpan(dest, samples, n);
+            blendSpan(dest, samples, n, 255);
         }
         break;
     case ColorParams::Kind::AlphaScale:
-        blendScaledSpan(dest, samples, n, color.alphaScale);
+        blendSpan(dest, samples, n, color.alphaScale);
         break;
     case ColorParams::Kind::General: {
         std::vector<uint32_t>& transformed = scratch().transformed;
         transformed.resize(static_cast<size_t>(n));
-        transformBlocks(transformed.data(), dest, samples, n, colouring);
-        blendSpan(dest, transformed.data(), n);
+        transformBlocks(transformed.data(), dest, samples, n, color, OpaqueTransform(color));
+        blendSpan(dest, transformed.data(), n, 255);
         break;
     }
     }
 }
 
 // Whole-texel offsets with unit scale: rows of the source blend straight into the destination.
-void drawTranslated(Bitmap& dest, const DrawSetup& s, const Colouring& colouring) {
+void drawTranslated(Bitmap& dest, const DrawSetup& s) {
     const SourceView& src = s.source;
     const IntRect& a = s.area;
     int dx = texelOf(s.u0);
     int dy = texelOf(s.v0);
     auto [t0, t1] = solveSpan(s.u0, kFixedOne, 0, src.width * kFixedOne - 1, a.x, a.x + a.width);
     auto [q0, q1] = solveSpan(s.v0, kFixedOne, 0, src.height * kFixedOne - 1, a.y, a.y + a.height);
+    if (t0 >= t1 || q0 >= q1) {
+        return;
+    }
+    if (s.color.kind != ColorParams::Kind::General &&
+        !(src.opaque && s.color.kind == ColorParams::Kind::Identity)) {
+        blendRect(dest.row(q0) + t0, dest.width(), src.row(q0 + dy) + (t0 + dx), src.stride, t1 - t0, q1 - q0,
+                  s.color.kind == ColorParams::Kind::AlphaScale ? s.color.alphaScale : 255);
+        return;
+    }
     if (!s.color.coloursTransparent) {
         for (int y = q0; y < q1; ++y) {
-            finishSpan(dest.row(y) + t0, src.row(y + dy) + (t0 + dx), t1 - t0, colouring, src.opaque);
+            finishSpan(dest.row(y) + t0, src.row(y + dy) + (t0 + dx), t1 - t0, s.color, src.opaque);
         }
         return;
     }
@@ -321,7 +330,7 @@ void drawTranslated(Bitmap& dest, const DrawSetup& s, const Colouring& colouring
             std::memcpy(samples.data() + (t0 - c0), src.row(y + dy) + (t0 + dx),
                         static_cast<size_t>(t1 - t0) * sizeof(uint32_t));
         }
-        finishSpan(dest.row(y) + c0, samples.data(), c1 - c0, colouring, false);
+        finishSpan(dest.row(y) + c0, samples.data(), c1 - c0, s.color, false);
     }
 }
 
@@ -330,8 +339,7 @@ void drawTranslated(Bitmap& dest, const DrawSetup& s, const Colouring& colouring
 // destination rows use it.
 class ScaledDraw {
 public:
-    ScaledDraw(Bitmap& dest, const DrawSetup& s, const Colouring& colouring)
-        : mDest(dest), mS(s), mSrc(s.source), mColouring(colouring), mScratch(scratch()) {}
+    ScaledDraw(Bitmap& dest, const DrawSetup& s) : mDest(dest), mS(s), mSrc(s.source), mScratch(scratch()) {}
 
     void run() {
         const IntRect& a = mS.area;
@@ -363,7 +371,7 @@ private:
             for (int k = 0; k < mN; ++k) {
                 samples[k] = srow[columns[k]];
             }
-            finishSpan(mDest.row(y) + mC0, samples, mN, mColouring, mSrc.opaque);
+            finishSpan(mDest.row(y) + mC0, samples, mN, mS.color, mSrc.opaque);
         }
     }
 
@@ -393,7 +401,7 @@ private:
             const uint16_t* top = weightedRow(ty, ty + 1);
             const uint16_t* bottom = wy == 0 ? top : weightedRow(ty + 1, ty);
             mixLaneRows(samples, top, bottom, wy, mN);
-            finishSpan(mDest.row(y) + mC0, samples, mN, mColouring, false);
+            finishSpan(mDest.row(y) + mC0, samples, mN, mS.color, false);
         }
     }
 
@@ -433,7 +441,6 @@ private:
     Bitmap& mDest;
     const DrawSetup& mS;
     const SourceView& mSrc;
-    const Colouring& mColouring;
     Scratch& mScratch;
     int mC0 = 0;
     int mC1 = 0;
@@ -445,7 +452,7 @@ private:
 
 // Rotation, shear, any affine map: per row, the run of covered pixels, inside it the run whose
 // whole footprint lies in the source (sampled without bounds checks).
-void drawAffine(Bitmap& dest, const DrawSetup& s, const Colouring& colouring) {
+void drawAffine(Bitmap& dest, const DrawSetup& s) {
     const SourceView& src = s.source;
     const IntRect& a = s.area;
     int64_t innerUMax = s.smooth ? (src.width - 1) * kFixedOne - 1 : s.uMax;
@@ -485,59 +492,39 @@ void drawAffine(Bitmap& dest, const DrawSetup& s, const Colouring& colouring) {
         for (int x = i1; x < c1; ++x) {
             samples[x] = bilinearChecked(src, ub + s.dux * x, vb + s.dvx * x);
         }
-        finishSpan(dest.row(y) + c0, samples + c0, c1 - c0, colouring, src.opaque && !s.smooth);
+        finishSpan(dest.row(y) + c0, samples + c0, c1 - c0, s.color, src.opaque && !s.smooth);
     }
 }
 
 } // namespace
 
-HIX_SPAN_KERNEL void blendSpan(uint32_t* __restrict dest, const uint32_t* __restrict source, int n) {
-    int i = 0;
-    for (; i + kBlock <= n; i += kBlock) {
-        switch (classifyBlock(source + i)) {
-        case BlockKind::Transparent:
-            break;
-        case BlockKind::Opaque:
-            std::memcpy(dest + i, source + i, kBlock * sizeof(uint32_t));
-            break;
-        case BlockKind::Mixed:
-            blendBlock(dest + i, source + i);
-            break;
-        }
-    }
-    for (; i < n; ++i) {
-        uint32_t s = source[i];
-        if (s >= kOpaque) {
-            dest[i] = s;
-        } else if (s != 0) {
-            dest[i] = over(dest[i], s);
+HIX_SPAN_KERNEL void blendRect(uint32_t* dest, ptrdiff_t destStride, const uint32_t* source,
+                               ptrdiff_t sourceStride, int width, int height, uint32_t alphaScale) {
+    for (int y = 0; y < height; ++y, dest += destStride, source += sourceStride) {
+        if (alphaScale == 255) {
+            blendRow(dest, source, width);
+        } else {
+            blendScaledRow(dest, source, width, alphaScale);
         }
     }
 }
 
-void transformSpan(uint32_t* out, const uint32_t* in, int n, const ColorParams& transform) {
+HIX_SPAN_KERNEL void transformSpan(uint32_t* out, const uint32_t* in, int n, const ColorParams& transform) {
     for (int i = 0; i < n; ++i) {
         out[i] = transformPixel(in[i], transform);
     }
 }
 
 void drawFast(Bitmap& dest, const DrawSetup& s) {
-    Colouring colouring{s.color};
-    if (s.color.kind == ColorParams::Kind::General &&
-        int64_t{s.area.width} * s.area.height >= OpaqueTable::kMinArea) {
-        OpaqueTable& table = scratch().table;
-        table.build(s.color);
-        colouring.table = &table;
-    }
     bool axisAligned = s.duy == 0 && s.dvx == 0;
     bool unitScale = axisAligned && s.dux == kFixedOne && s.dvy == kFixedOne;
     bool wholeTexels = !s.smooth || (weightOf(s.u0) == 0 && weightOf(s.v0) == 0);
     if (unitScale && wholeTexels) {
-        drawTranslated(dest, s, colouring);
+        drawTranslated(dest, s);
     } else if (axisAligned) {
-        ScaledDraw(dest, s, colouring).run();
+        ScaledDraw(dest, s).run();
     } else {
-        drawAffine(dest, s, colouring);
+        drawAffine(dest, s);
     }
 }
 
