@@ -303,18 +303,18 @@ void drawTranslated(Bitmap& dest, const DrawSetup& s) {
     int dy = texelOf(s.v0);
     auto [t0, t1] = solveSpan(s.u0, kFixedOne, 0, src.width * kFixedOne - 1, a.x, a.x + a.width);
     auto [q0, q1] = solveSpan(s.v0, kFixedOne, 0, src.height * kFixedOne - 1, a.y, a.y + a.height);
-    if (t0 >= t1 || q0 >= q1) {
-        return;
-    }
-    if (s.color.kind != ColorParams::Kind::General &&
-        !(src.opaque && s.color.kind == ColorParams::Kind::Identity)) {
-        blendRect(dest.row(q0) + t0, dest.width(), src.row(q0 + dy) + (t0 + dx), src.stride, t1 - t0, q1 - q0,
-                  s.color.kind == ColorParams::Kind::AlphaScale ? s.color.alphaScale : 255);
-        return;
-    }
     if (!s.color.coloursTransparent) {
-        for (int y = q0; y < q1; ++y) {
-            finishSpan(dest.row(y) + t0, src.row(y + dy) + (t0 + dx), t1 - t0, s.color, src.opaque);
+        if (t0 >= t1 || q0 >= q1) {
+            return;
+        }
+        if (s.color.kind == ColorParams::Kind::General ||
+            (src.opaque && s.color.kind == ColorParams::Kind::Identity)) {
+            for (int y = q0; y < q1; ++y) {
+                finishSpan(dest.row(y) + t0, src.row(y + dy) + (t0 + dx), t1 - t0, s.color, src.opaque);
+            }
+        } else {
+            blendRect(dest.row(q0) + t0, dest.width(), src.row(q0 + dy) + (t0 + dx), src.stride, t1 - t0,
+                      q1 - q0, s.color.kind == ColorParams::Kind::AlphaScale ? s.color.alphaScale : 255);
         }
         return;
     }
