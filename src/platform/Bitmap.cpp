@@ -12,35 +12,39 @@
 
 // Conventions of the rasteriser
 //
-// Storage: premultiplied ARGB32. A straight colour premultiplies as c * a / 255 rounded; a pixel
-// un-premultiplies as c * 255 / a rounded (all 0 when alpha is 0). An opaque bitmap holds alpha
-// 255, so its pixels are their straight colours.
+// Storage: premultiplied ARGB32, at most kMaxSide pixels a side and kMaxPixels in all. A straight
+// colour premultiplies as c * a / 255 rounded; a pixel un-premultiplies as c * 255 / a rounded
+// (all 0 when alpha is 0). An opaque bitmap holds alpha 255, so its pixels are their straight
+// colours.
 //
 // Sampling: destination pixel (x, y) is sampled at its centre (x + 0.5, y + 0.5) mapped through
 // the inverse matrix in 16.16 fixed point: the inverse's entries round to 1/65536 and the centre
 // offset (a + c) / 2 rounds half up once. Nearest takes texel (floor u, floor v). Bilinear takes
 // the 2 x 2 texels from (floor(u - 0.5), floor(v - 0.5)), weighted by the fractions truncated to
-// 7 bits, and truncates the weighted sum. That is pixman's arithmetic, so pictures compare with
-// it within 1. Texels outside the source (or the sourceRect) are transparent. The picture covers
-// the pixels whose position lies in [0, w) x [0, h), with smoothing in (-1, w) x (-1, h) after
-// the half-texel shift; coverage matters only for a colour transform that makes transparent
-// pixels visible (an alpha offset). A non-finite or singular matrix, or one that shrinks by more
-// than 2^15, draws nothing. A pixel is inside the clip when its centre is.
+// 7 bits, and truncates the weighted sum. That is pixman's arithmetic (transform point, weights,
+// rounding), so the benchmark's pictures match pixman's. Texels outside the source (or the
+// sourceRect) are transparent. The picture covers the pixels whose position lies in
+// [0, w) x [0, h), with smoothing in (-1, w) x (-1, h) after the half-texel shift; coverage
+// matters only for a colour transform that makes transparent pixels visible (an alpha offset).
+// A non-finite or singular matrix, or one that shrinks by more than 2^15, draws nothing. A pixel
+// is inside the clip when its centre is.
 //
 // Colour transform: on straight values. The sample is un-premultiplied without rounding, each
-// channel becomes c * multiplier + offset clamped to 0..255 (a NaN multiplier or offset counts as
-// 0), colours are premultiplied by the new alpha and rounded once. The identity transform is
-// skipped. An alpha multiplier within 0..1 alone scales premultiplied values by
-// round(m * 255) / 255 directly, within 1 per channel of the straight computation.
+// channel becomes c * multiplier + offset clamped to 0..255, colours are premultiplied by the new
+// alpha and rounded once (in float, computed in the equivalent premultiplied form). A NaN
+// multiplier or offset counts as 0; multipliers are bounded to +-16384 and offsets to +-2^22,
+// beyond which the clamped result barely changes. The identity transform is skipped. An alpha
+// multiplier within 0..1 alone scales premultiplied values by round(m * 255) / 255 directly,
+// within 1 per channel of the straight computation.
 //
 // Blending: source-over per channel, d = s + d * (255 - sa) / 255 rounded to nearest, exact. An
 // opaque destination keeps alpha 255 by this arithmetic.
 //
-// Reference and fast path share the geometry (RasterSetup) and the colour arithmetic. The
-// reference evaluates every pixel of the clip on its own; the fast path sorts draws into whole-
-// texel translations, axis-aligned scales and general affine maps, works on runs of covered
-// pixels, skips transparent blocks and copies opaque ones. Both give the same pixels, except the
-// alpha-only transform above (within 1).
+// Reference and fast path share the geometry (RasterSetup) and the colour arithmetic
+// (RasterPixel). The reference evaluates every pixel of the clip on its own; the fast path
+// (RasterDraw) sorts draws into whole-texel translations, axis-aligned scales and general affine
+// maps, works on runs of covered pixels, skips transparent blocks and copies opaque ones. Both give
+// the same pixels, except the alpha-only transform above (within 1).
 //
 // Copies map the sourceRect's top-left corner to (destX, destY); what falls outside either
 // bitmap is dropped. copyPixels without mergeAlpha replaces pixels (an opaque bitmap takes the

@@ -62,9 +62,9 @@ struct ColorParams {
     bool coloursTransparent = false;
 };
 
-// Multipliers and offsets are bounded so that c * multiplier + offset stays below 2^23, where
-// clampChannel is exact outside 0..255; a larger multiplier acts as the bound, and a larger offset
-// would swamp any product anyway.
+// Multipliers and offsets are bounded so that a * multiplier + offset stays below 2^23, where
+// clampChannel is exact outside 0..255, and premultiplied results fit 32-bit integers before they
+// are clamped. A larger multiplier acts as the bound; a larger offset would swamp any product.
 constexpr float kMaxMultiplier = 16384.0f;
 constexpr float kMaxOffset = 4194304.0f;
 
