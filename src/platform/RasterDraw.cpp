@@ -78,13 +78,16 @@ inline BlockKind classifyBlock(const uint32_t* source) {
 // The block kernels see pixels as bytes and multiply in 16 bits, which vectorises without 32-bit
 // multiplies. Every byte of a pixel is treated alike, so which byte holds which channel does not
 // matter. (t * 257) >> 16 with t = x * y + 128 is x * y / 255 rounded, one high-half multiply.
+inline uint32_t inverseInEveryByte(uint32_t alpha) {
+    alpha |= alpha << 8;
+    alpha |= alpha << 16;
+    return ~alpha;
+}
+
 inline void blendBlock(uint32_t* __restrict dest, const uint32_t* __restrict source) {
     uint32_t inverseAlpha[kBlock];
     for (int k = 0; k < kBlock; ++k) {
-        uint32_t a = source[k] >> 24;
-        a |= a << 8;
-        a |= a << 16;
-        inverseAlpha[k] = ~a;
+        inverseAlpha[k] = inverseInEveryByte(source[k] >> 24);
     }
     const uint8_t* ia = reinterpret_cast<const uint8_t*>(inverseAlpha);
     const uint8_t* s = reinterpret_cast<const uint8_t*>(source);
@@ -100,10 +103,7 @@ inline void blendBlock(uint32_t* __restrict dest, const uint32_t* __restrict sou
 inline void blendScaledBlock(uint32_t* __restrict dest, const uint32_t* __restrict source, uint8_t m) {
     uint32_t inverseAlpha[kBlock];
     for (int k = 0; k < kBlock; ++k) {
-        uint32_t a = (((source[k] >> 24) * m + 128) * 257) >> 16;
-        a |= a << 8;
-        a |= a << 16;
-        inverseAlpha[k] = ~a;
+        inverseAlpha[k] = inverseInEveryByte((((source[k] >> 24) * m + 128) * 257) >> 16);
     }
     const uint8_t* ia = reinterpret_cast<const uint8_t*>(inverseAlpha);
     const uint8_t* s = reinterpret_cast<const uint8_t*>(source);
