@@ -244,9 +244,9 @@ HIX_SPAN_KERNEL void blendSpan(uint32_t* __restrict dest, const uint32_t* __rest
 // the transform colours them, opaque ones take the cheaper opaque form and, when they stay opaque,
 // go straight to dest, leaving zeros in out. The rest of out is blended afterwards; blocks are
 // written with vector stores, so reading them back does not stall.
-HIX_SPAN_KERNEL void transformBlocks(uint32_t* __restrict out, uint32_t* __restrict dest,
-                                     const uint32_t* __restrict source, int n, const ColorParams& color,
-                                     const OpaqueTransform& opaque) {
+inline void transformRow(uint32_t* __restrict out, uint32_t* __restrict dest,
+                         const uint32_t* __restrict source, int n, const ColorParams& color,
+                         const OpaqueTransform& opaque) {
     uint32_t* opaqueTarget = opaque.alphaOut == 255 ? dest : out;
     int i = 0;
     for (; i + kBlock <= n; i += kBlock) {
@@ -271,6 +271,18 @@ HIX_SPAN_KERNEL void transformBlocks(uint32_t* __restrict out, uint32_t* __restr
     }
 }
 
+// Colours and blends a width x height block of samples into dest (strides in pixels), a row at a
+// time through buffer (width pixels).
+HIX_SPAN_KERNEL void blendTransformed(uint32_t* dest, ptrdiff_t destStride, const uint32_t* source,
+                                      ptrdiff_t sourceStride, int width, int height, const ColorParams& color,
+                                      uint32_t* buffer) {
+    OpaqueTransform opaque(color);
+    for (int y = 0; y < height; ++y, dest += destStride, source += sourceStride) {
+        transformRow(buffer, dest, source, width, color, opaque);
+        blendRow(dest, buffer, width);
+    }
+}
+
 // Colours and blends n samples into dest. opaqueSamples promises every sample has alpha 255.
 void finishSpan(uint32_t* dest, const uint32_t* samples, int n, const ColorParams& color,
                 bool opaqueSamples) {
@@ -288,8 +300,7 @@ void finishSpan(uint32_t* dest, const uint32_t* samples, int n, const ColorParam
     case ColorParams::Kind::General: {
         std::vector<uint32_t>& transformed = scratch().transformed;
         transformed.resize(static_cast<size_t>(n));
-        transformBlocks(transformed.data(), dest, samples, n, color, OpaqueTransform(color));
-        blendSpan(dest, transformed.data(), n, 255);
+        blendTransformed(dest, 0, samples, 0, n, 1, color, transformed.data());
         break;
     }
     }
@@ -307,14 +318,20 @@ void drawTranslated(Bitmap& dest, const DrawSetup& s) {
         if (t0 >= t1 || q0 >= q1) {
             return;
         }
-        if (s.color.kind == ColorParams::Kind::General ||
-            (src.opaque && s.color.kind == ColorParams::Kind::Identity)) {
-            for (int y = q0; y < q1; ++y) {
-                finishSpan(dest.row(y) + t0, src.row(y + dy) + (t0 + dx), t1 - t0, s.color, src.opaque);
+        uint32_t* to = dest.row(q0) + t0;
+        const uint32_t* from = src.row(q0 + dy) + (t0 + dx);
+        int width = t1 - t0;
+        if (s.color.kind == ColorParams::Kind::General) {
+            std::vector<uint32_t>& transformed = scratch().transformed;
+            transformed.resize(static_cast<size_t>(width));
+            blendTransformed(to, dest.width(), from, src.stride, width, q1 - q0, s.color, transformed.data());
+        } else if (src.opaque && s.color.kind == ColorParams::Kind::Identity) {
+            for (int y = q0; y < q1; ++y, to += dest.width(), from += src.stride) {
+                std::memcpy(to, from, static_cast<size_t>(width) * sizeof(uint32_t));
             }
         } else {
-            blendRect(dest.row(q0) + t0, dest.width(), src.row(q0 + dy) + (t0 + dx), src.stride, t1 - t0,
-                      q1 - q0, s.color.kind == ColorParams::Kind::AlphaScale ? s.color.alphaScale : 255);
+            blendRect(to, dest.width(), from, src.stride, width, q1 - q0,
+                      s.color.kind == ColorParams::Kind::AlphaScale ? s.color.alphaScale : 255);
         }
         return;
     }
