@@ -1,13 +1,13 @@
 #include "platform/Bitmap.h"
 
-#include "platform/Error.h"
-
 #include <climits>
 #include <cmath>
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <numbers>
 #include <vector>
+
+#include "platform/Error.h"
 
 namespace platform {
 namespace {
@@ -354,3 +354,10 @@ TEST(BitmapTest, DrawingABitmapIntoItselfReadsTheOriginal) {
 
 } // namespace
 } // namespace platform
+
+TEST(IntRect, IntersectionNearTheIntegerLimitDoesNotOverflow) {
+    platform::IntRect huge{INT_MAX - 10, 0, 100, 5};
+    platform::IntRect box{INT_MAX - 20, 0, 15, 5};
+    EXPECT_EQ(huge.intersection(box), (platform::IntRect{INT_MAX - 10, 0, 5, 5}));
+    EXPECT_TRUE((platform::IntRect{0, 0, 10, 10}.intersection({INT_MAX - 1, 0, INT_MAX, 10})).isEmpty());
+}
