@@ -20,8 +20,8 @@ namespace {
 constexpr const char* kUsage =
     "usage: hixfx [compile] SOURCE -o OUTPUT [-q]   compile an effect source\n"
     "       hixfx dump FILE                         print a binary effect as source\n";
-// Far above any effect; a larger file is not one.
-constexpr uintmax_t kMaxEffectBytes = 16u << 20;
+// Far above any effect or its source; a larger file is not one.
+constexpr uintmax_t kMaxFileBytes = 16u << 20;
 
 struct Options {
     std::string command = "compile";
@@ -92,7 +92,7 @@ std::vector<uint8_t> readFile(const std::string& path) {
     if (ec) {
         throw SourceError(path, 0, "cannot open the file");
     }
-    if (size > kMaxEffectBytes) {
+    if (size > kMaxFileBytes) {
         throw SourceError(path, 0, "the file is larger than 16 MiB; no effect is");
     }
     std::ifstream in(path, std::ios::binary);
@@ -104,7 +104,9 @@ std::vector<uint8_t> readFile(const std::string& path) {
 }
 
 int compile(const Options& o, std::ostream& out, std::ostream& err) {
-    CompiledEffect effect = compileEffectFile(o.input);
+    std::vector<uint8_t> source = readFile(o.input);
+    CompiledEffect effect =
+        compileEffect(o.input, std::string_view(reinterpret_cast<const char*>(source.data()), source.size()));
     for (const std::string& warning : effect.warnings) {
         err << warning << "\n";
     }

@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <map>
 #include <numbers>
 #include <set>
@@ -28,8 +27,6 @@ using framework::ParticleFieldType;
 using framework::ParticleFlags;
 
 namespace {
-
-constexpr size_t kMaxSourceBytes = 1 << 20;
 
 struct Line {
     int number = 0;
@@ -152,6 +149,9 @@ private:
         once(line, word);
         if (word == "image") {
             expectWords(line, 2);
+            if (line.words[1].size() > 0xFFFF) {
+                failEmitter(line.number, "an image id is at most 65535 bytes");
+            }
             mEmitter->mImageID = line.words[1];
         } else if (word == "cell") {
             expectWords(line, 3);
@@ -403,26 +403,7 @@ const std::map<std::string_view, double>& trackDefaults() {
 }
 
 CompiledEffect compileEffect(const std::string& name, std::string_view text) {
-    if (text.size() > kMaxSourceBytes) {
-        throw SourceError(name, 0, "the source is larger than 1 MiB");
-    }
     return Compiler(name).run(text);
-}
-
-CompiledEffect compileEffectFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        throw SourceError(path, 0, "cannot open the file");
-    }
-    std::string text;
-    char buffer[4096];
-    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-        text.append(buffer, static_cast<size_t>(in.gcount()));
-        if (text.size() > kMaxSourceBytes) {
-            throw SourceError(path, 0, "the source is larger than 1 MiB");
-        }
-    }
-    return compileEffect(path, text);
 }
 
 } // namespace hixfx

@@ -26,7 +26,4 @@ const std::map<std::string_view, double>& trackDefaults();
 // the line for a fault, and for anything the engine would reject when it plays the effect.
 CompiledEffect compileEffect(const std::string& name, std::string_view text);
 
-// Reads the file and compiles it; sources larger than 1 MiB are refused.
-CompiledEffect compileEffectFile(const std::string& path);
-
 } // namespace hixfx

@@ -37,6 +37,11 @@ class ParticleEmitter {
     static constexpr int NUM_SYSTEM_TRACKS = 10;
 
 public:
+    // Its particles point back at it, so it stays where it was made.
+    ParticleEmitter() = default;
+    ParticleEmitter(const ParticleEmitter&) = delete;
+    ParticleEmitter& operator=(const ParticleEmitter&) = delete;
+
     static constexpr double SECONDS_PER_UPDATE = 0.01;
     static constexpr double CIRCLE_FULL = 2 * std::numbers::pi;
     // A ceiling on live particles that no effect of ours comes near; it keeps an effect whose

@@ -14,6 +14,11 @@ class Graphics2D;
 // owner calls update every 10 ms and draw every frame; the engine has no clock of its own.
 class ParticleSystem {
 public:
+    // Its emitters point back at it, so it stays where it was made.
+    ParticleSystem() = default;
+    ParticleSystem(const ParticleSystem&) = delete;
+    ParticleSystem& operator=(const ParticleSystem&) = delete;
+
     // Builds the emitters; each has run its first update, centred at (0, 0), when this returns.
     void initFromDef(std::shared_ptr<ParticleDefinition> def);
     // One update of every emitter; sets mDead once none is alive.
