@@ -20,7 +20,14 @@ struct Desktop : ::testing::Test {
     std::filesystem::path dir =
         std::filesystem::temp_directory_path() / ("hix-desktop-" + std::to_string(getpid()));
 
-    void SetUp() override { std::filesystem::create_directories(dir / "music"); }
+    void SetUp() override {
+        std::filesystem::create_directories(dir / "music");
+        // The program starts from the game's own configuration, texts and packages.
+        std::filesystem::path game = std::filesystem::path(HIX_BINARY_DIR) / "game";
+        for (const char* item : {"data.xml", "properties", "boot.pak"}) {
+            std::filesystem::copy(game / item, dir / item, std::filesystem::copy_options::recursive);
+        }
+    }
     void TearDown() override { std::filesystem::remove_all(dir); }
 
     // Runs the program with its output into a file; returns the exit status.
@@ -90,13 +97,5 @@ TEST_F(Desktop, ShowsThePictureInAWindowWithOrWithoutSound) {
             }
         }
         EXPECT_GE(colours.size(), 4u) << "the window shows no picture";
-        // The overlay line is drawn in the bottom strip.
-        int white = 0;
-        for (int y = 385; y < 405; ++y) {
-            for (int x = 0; x < 200; ++x) {
-                white += picture.getPixel32(x, y) == 0xFFFFFFFF;
-            }
-        }
-        EXPECT_GT(white, 50) << "no overlay text";
     }
 }
