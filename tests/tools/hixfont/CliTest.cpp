@@ -53,7 +53,8 @@ TEST(HixfontCli, WrongCommandLinesExitWithTwo) {
 }
 
 TEST(HixfontCli, FaultyInputsExitWithOneAndSayWhy) {
-    fs::path dir = testDir();
+    TestDir scratch;
+    const fs::path& dir = scratch.path;
     writeFile(dir / "not.ttf", "no font");
     writeFile(dir / "short.font", std::string("\0\0\0\x10\0\0\0\x01\0", 9));
     writeFile(dir / "bad.txt", "CreateLayer M;\nFrobnicate M;\n");
@@ -79,7 +80,8 @@ TEST(HixfontCli, FaultyInputsExitWithOneAndSayWhy) {
 
 TEST(HixfontCli, CharactersOfAStringsFileAndAManifestOfWhatWasMade) {
     HIXFONT_NEEDS_FACE();
-    fs::path dir = testDir();
+    TestDir scratch;
+    const fs::path& dir = scratch.path;
     writeFile(dir / "strings.txt", "[GREETING]\nGr\u00fc\u00df dich \u2014 \U0001F331 \u0378\n");
     CliRun r =
         run({"build", kFace, "--size", "12", "-o", (dir / "out").string(), "--name", "tiny", "--no-ascii",
@@ -124,7 +126,8 @@ TEST(HixfontCli, CharactersOfAStringsFileAndAManifestOfWhatWasMade) {
 
 // Fonts written by hand in each format print every field.
 TEST(HixfontCli, DumpPrintsEveryFieldOfEitherFormat) {
-    fs::path dir = testDir();
+    TestDir scratch;
+    const fs::path& dir = scratch.path;
     platform::ByteWriter w;
     w.writeInt(12);
     w.writeInt(1);

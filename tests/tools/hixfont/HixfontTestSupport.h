@@ -32,15 +32,25 @@ inline CliRun run(const std::vector<std::string>& args) {
     return {code, out.str(), err.str()};
 }
 
-// A fresh folder under the temporary directory, named after the running test.
-inline std::filesystem::path testDir() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    auto dir = std::filesystem::temp_directory_path() /
+// A fresh folder under the temporary directory, named after the running test, removed afterwards.
+class TestDir {
+public:
+    TestDir() {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        path = std::filesystem::temp_directory_path() /
                ("hixfont-" + std::to_string(::getpid()) + "-" + info->test_suite_name() + "-" + info->name());
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return dir;
-}
+        std::filesystem::remove_all(path);
+        std::filesystem::create_directories(path);
+    }
+    ~TestDir() {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+    TestDir(const TestDir&) = delete;
+    TestDir& operator=(const TestDir&) = delete;
+
+    std::filesystem::path path;
+};
 
 inline std::vector<uint8_t> readBytes(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);

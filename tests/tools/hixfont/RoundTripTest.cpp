@@ -76,7 +76,8 @@ protected:
 
     platform::HeadlessRuntime runtime;
     framework::AppBase app{"hix"};
-    fs::path dir = testDir();
+    TestDir scratch;
+    const fs::path& dir = scratch.path;
 };
 
 platform::Bitmap drawn(const FontInst& font, const std::string& text) {
