@@ -8,7 +8,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     libpugixml-dev nlohmann-json3-dev libstb-dev
     libsdl2-dev libsdl2-mixer-dev
-    libpixman-1-dev
+    libpixman-1-dev librsvg2-bin
     lame libmpg123-dev
     xvfb xauth
 )

@@ -10,10 +10,14 @@
 #include "platform/headless/HeadlessRuntime.h"
 #include "platform/headless/HeadlessScript.h"
 
+#include "BootApp.h"
+#include "ProgramFolder.h"
+
 namespace {
 
 int usage() {
-    std::cerr << "usage: hix-headless [--data DIR] [--seed N] [--store DIR] --script FILE|-\n";
+    std::cerr << "usage: hix-headless [--data DIR] [--seed N] [--store DIR] --script FILE|-\n"
+                 "  --data DIR    the game's folder (default: the program's own folder)\n";
     return 2;
 }
 
@@ -21,6 +25,7 @@ int usage() {
 
 int main(int argc, char** argv) {
     platform::HeadlessOptions options;
+    options.dataDir = programFolder();
     std::string scriptPath;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
@@ -61,6 +66,12 @@ int main(int argc, char** argv) {
     platform::log::setStderr(false);
     platform::HeadlessRuntime runtime(options);
     platform::HeadlessScript runner(runtime, std::cout);
+    boot::BootApp app;
+    app.setAppWidth(platform::Runtime::STAGE_WIDTH);
+    app.setAppHeight(platform::Runtime::STAGE_HEIGHT);
+    app.setScreenWidth(platform::Runtime::STAGE_WIDTH);
+    app.setScreenHeight(platform::Runtime::STAGE_HEIGHT);
+    app.init();
     try {
         runner.run(script);
     } catch (const platform::Error& e) {

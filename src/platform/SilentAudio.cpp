@@ -84,44 +84,39 @@ namespace {
 
 class SilentMusic : public MusicStream {
 public:
-    SilentMusic(SilentAudio& device, EventQueue& queue, const std::filesystem::path& file,
-                const std::string& path)
+    SilentMusic(SilentAudio& device, const std::filesystem::path& file, const std::string& path)
         : mDevice(device) {
-        std::string problem;
         std::ifstream in(file, std::ios::binary);
         if (!in) {
-            problem = "cannot open " + path;
+            mProblem = "cannot open " + path;
         } else {
             std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
                                        std::istreambuf_iterator<char>());
             try {
                 mLength = mp3DurationMs(bytes, path);
             } catch (const Error& e) {
-                problem = e.what();
+                mProblem = e.what();
             }
         }
-        if (!problem.empty()) {
-            mFailed = true;
-            // Reported later, like a read failure of a real stream.
-            queue.post([this, problem] {
-                if (mOnError) {
-                    mOnError(problem);
-                }
-            });
+    }
+    const std::string& problem() const { return mProblem; }
+    void reportError() {
+        if (mOnError) {
+            mOnError(mProblem);
         }
     }
     std::shared_ptr<AudioChannel> play(double startMs, double volume) override {
-        if (mFailed) {
+        if (failed()) {
             return nullptr;
         }
         return mDevice.startChannel(mLength, startMs, 0, volume);
     }
-    bool failed() const override { return mFailed; }
+    bool failed() const override { return !mProblem.empty(); }
 
 private:
     SilentAudio& mDevice;
     double mLength = 0;
-    bool mFailed = false;
+    std::string mProblem;
 };
 
 } // namespace
@@ -156,7 +151,16 @@ std::shared_ptr<AudioChannel> SilentAudio::play(const std::shared_ptr<SoundClip>
 
 std::shared_ptr<MusicStream> SilentAudio::openMusic(const std::string& path, double) {
     auto file = resolveInside(mDataDir, path);
-    return std::make_shared<SilentMusic>(*this, mQueue, file ? *file : std::filesystem::path(), path);
+    auto music = std::make_shared<SilentMusic>(*this, file ? *file : std::filesystem::path(), path);
+    if (music->failed()) {
+        // Reported later, like a read failure of a real stream; not at all once the stream is gone.
+        mQueue.post([weak = std::weak_ptr<SilentMusic>(music)] {
+            if (auto m = weak.lock()) {
+                m->reportError();
+            }
+        });
+    }
+    return music;
 }
 
 int SilentAudio::liveChannels() const {

@@ -1,0 +1,7 @@
+#include "framework/resources/foley/FoleyFlags.h"
+
+namespace framework {
+
+constinit const FoleyFlags FoleyFlags::NONE{};
+
+} // namespace framework

@@ -1,0 +1,69 @@
+// Runs the hix-headless program on the built game folder, as a scenario script would.
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+
+#include "platform/Png.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Program : ::testing::Test {
+    fs::path dir = fs::temp_directory_path() / ("hix-headless-" + std::to_string(::getpid()));
+    fs::path game = fs::path(HIX_BINARY_DIR) / "game";
+
+    void SetUp() override {
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        fs::copy(game, dir / "game", fs::copy_options::recursive);
+        // The shipped configuration with the cheats switched on.
+        std::ifstream in(game / "data.xml");
+        std::string xml((std::istreambuf_iterator<char>(in)), {});
+        const std::string off = "<cheats>\n        <enabled>false</enabled>";
+        size_t at = xml.find(off);
+        ASSERT_NE(at, std::string::npos);
+        xml.replace(at, off.size(), "<cheats>\n        <enabled>true</enabled>");
+        std::ofstream(dir / "game" / "data.xml") << xml;
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    // Runs the script; returns the exit status and fills the output.
+    int run(const std::string& script, std::string& output) {
+        std::ofstream(dir / "script.txt") << script;
+        std::string command = "'" + (game / "hix-headless").string() + "' --seed 7 --data '" +
+                              (dir / "game").string() + "' --script '" + (dir / "script.txt").string() +
+                              "' 2>&1";
+        FILE* pipe = popen(command.c_str(), "r");
+        std::array<char, 4096> buffer;
+        output.clear();
+        while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) {
+            output.append(buffer.data(), n);
+        }
+        return WEXITSTATUS(pclose(pipe));
+    }
+};
+
+} // namespace
+
+TEST_F(Program, OverlayCheatPrintsTheOverlayAndShotWritesTheScreen) {
+    std::string output;
+    fs::path shot = dir / "boot.png";
+    ASSERT_EQ(run("run 5\nkey 112\nrun 150\nshot " + shot.string() + "\n", output), 0) << output;
+    EXPECT_NE(output.find("overlay Calculating..."), std::string::npos) << output;
+    EXPECT_NE(output.find("overlay v0.9 [FPS: "), std::string::npos) << output;
+    EXPECT_NE(output.find("] [Avg. Update Time: "), std::string::npos) << output;
+    std::ifstream file(shot, std::ios::binary);
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), {});
+    platform::Bitmap picture = platform::decodePng(bytes, "shot");
+    EXPECT_EQ(picture.width(), 540);
+    EXPECT_NE(picture.getPixel32(10, 10), picture.getPixel32(10, 300)) << "sky above the lawn";
+}
+
+TEST_F(Program, UnknownLinesStopWithTheirNumber) {
+    std::string output;
+    EXPECT_EQ(run("run 1\nfly away\n", output), 2);
+    EXPECT_NE(output.find("line 2: unknown command 'fly'"), std::string::npos) << output;
+}

@@ -1,0 +1,132 @@
+#include "hixpack/PackTool.h"
+
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "platform/Error.h"
+#include "platform/Package.h"
+#include "platform/Paths.h"
+
+namespace hixpack {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<uint8_t> readFile(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        throw platform::Error("cannot read " + file.string());
+    }
+    return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+void writeFileAtomically(const fs::path& file, const std::vector<uint8_t>& bytes) {
+    fs::path temp = file;
+    temp += ".tmp";
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        if (!out) {
+            throw platform::Error("cannot write " + temp.string());
+        }
+    }
+    fs::rename(temp, file);
+}
+
+} // namespace
+
+std::vector<ManifestEntry> readManifest(const fs::path& manifest) {
+    std::ifstream in(manifest);
+    if (!in) {
+        throw platform::Error("cannot read manifest " + manifest.string());
+    }
+    std::vector<ManifestEntry> entries;
+    std::string text;
+    int line = 0;
+    while (std::getline(in, text)) {
+        ++line;
+        std::istringstream words(text);
+        ManifestEntry entry;
+        std::string file;
+        if (!(words >> entry.id) || entry.id.starts_with("#")) {
+            continue;
+        }
+        std::string extra;
+        if (!(words >> entry.entry >> file) || (words >> extra)) {
+            throw platform::Error(manifest.string() + ":" + std::to_string(line) +
+                                  ": expected three fields: ID ENTRY-NAME FILE");
+        }
+        fs::path path(file);
+        entry.file = path.is_absolute() ? path : manifest.parent_path() / path;
+        entry.line = line;
+        entries.push_back(std::move(entry));
+    }
+    return entries;
+}
+
+void buildPackage(const std::vector<ManifestEntry>& entries, const fs::path& out) {
+    platform::PackageWriter writer;
+    for (const auto& e : entries) {
+        std::string where = "line " + std::to_string(e.line) + " (" + e.id + "): ";
+        try {
+            writer.add(e.entry, readFile(e.file));
+        } catch (const platform::Error& error) {
+            throw platform::Error(where + error.what());
+        }
+    }
+    writeFileAtomically(out, writer.finish());
+}
+
+void listPackage(const fs::path& package, std::ostream& out) {
+    auto p = platform::Package::parse(readFile(package), package.string());
+    for (const auto& name : p->names()) {
+        out << p->entry(name).size() << '\t' << name << '\n';
+    }
+}
+
+void extractPackage(const fs::path& package, const fs::path& dir) {
+    // Parsing checks every name before anything is written.
+    auto p = platform::Package::parse(readFile(package), package.string());
+    for (const auto& name : p->names()) {
+        auto target = platform::resolveInside(dir, name);
+        if (!target) {
+            throw platform::Error("entry '" + name + "' would leave " + dir.string());
+        }
+        fs::create_directories(target->parent_path());
+        auto bytes = p->entry(name);
+        std::ofstream file(*target, std::ios::binary | std::ios::trunc);
+        file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        if (!file) {
+            throw platform::Error("cannot write " + target->string());
+        }
+    }
+}
+
+int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    auto usage = [&] {
+        err << "usage: hixpack build MANIFEST OUT | list FILE | extract FILE DIR\n";
+        return 2;
+    };
+    if (args.empty()) {
+        return usage();
+    }
+    try {
+        if (args[0] == "build" && args.size() == 3) {
+            buildPackage(readManifest(args[1]), args[2]);
+        } else if (args[0] == "list" && args.size() == 2) {
+            listPackage(args[1], out);
+        } else if (args[0] == "extract" && args.size() == 3) {
+            extractPackage(args[1], args[2]);
+        } else {
+            return usage();
+        }
+    } catch (const std::exception& e) {
+        err << "hixpack: " << e.what() << '\n';
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace hixpack
