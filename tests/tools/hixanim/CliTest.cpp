@@ -33,7 +33,7 @@ std::string readFile(const std::filesystem::path& path) {
 const char* kDot = "# a dot that nods\npart dot image IMAGE_DOT at 2.5 -1 angle 15\n"
                    "clip anim_idle 2\n  event nod 1\nclip anim_gone 1\n  hide dot\n";
 
-TEST(Cli, BakesBothFormatsAndDumpsEither) {
+TEST(HixanimCli, BakesBothFormatsAndDumpsEither) {
     auto dir = testDir();
     writeFile(dir / "dot.rig", kDot);
     std::string xml = (dir / "dot.xml").string();
@@ -68,7 +68,7 @@ TEST(Cli, BakesBothFormatsAndDumpsEither) {
     EXPECT_NE(dumpBin.out.find("track 1 \"anim_gone\": 3 frames, shown 2-2\n"), std::string::npos);
 }
 
-TEST(Cli, FaultsGiveExitCodesAndLeaveNoFiles) {
+TEST(HixanimCli, FaultsGiveExitCodesAndLeaveNoFiles) {
     auto dir = testDir();
     writeFile(dir / "bad.rig", "part dot\nclip anim_idle 2\n  key 9\n    dot x 1\n");
     std::string out = (dir / "bad.reanim").string();
