@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -104,8 +105,20 @@ std::string formatNumber(double value) {
 
     // Shortest round-trip digits in scientific form: d[.ddd]e(+|-)xx.
     char buf[64];
+#if defined(__cpp_lib_to_chars)
     auto result = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific);
     std::string sci(buf, result.ptr);
+#else
+    // The web build's library cannot write floating point with to_chars: the fewest digits that
+    // read back as the same number, each count correctly rounded.
+    for (int precision = 0; precision <= 16; ++precision) {
+        std::snprintf(buf, sizeof buf, "%.*e", precision, magnitude);
+        if (std::strtod(buf, nullptr) == magnitude) {
+            break;
+        }
+    }
+    std::string sci(buf);
+#endif
     size_t ePos = sci.find('e');
     std::string digits = sci.substr(0, 1);
     if (ePos > 1) {
