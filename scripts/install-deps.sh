@@ -23,7 +23,11 @@ packages=(
     lame libmpg123-dev
     xvfb xauth
 )
-[[ $web == yes ]] && packages+=(emscripten chromium dpkg-dev)
+if [[ $web == yes ]]; then
+    packages+=(emscripten chromium dpkg-dev)
+    # A Node.js from elsewhere does; else Debian's, whose npm installs the browser test's Playwright.
+    command -v npm > /dev/null || packages+=(nodejs npm)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -6,7 +6,8 @@
 //   Module.canvas      the canvas to draw on; its parent element is the game's area
 //   Module.hixDataUrl  the URL of the data folder (default "data/")
 //   Module.onHixFrame  called after each picture, with the number of pictures shown
-// What the page can read: Module.hixLog (recent log lines, {time, line}) and Module.hixFrames.
+// What the page can read: Module.hixLog (recent log lines, {time, line}), Module.hixFrames and
+// Module.hixCallbacks (the names of the game's callbacks, in the order they were registered).
 
 var HixPageLibrary = {
   $HixPage: {
@@ -137,6 +138,7 @@ var HixPageLibrary = {
       HixPage.canvas.tabIndex = -1;
       Module['hixLog'] = [];
       Module['hixFrames'] = 0;
+      Module['hixCallbacks'] = [];
       try {
         if (window.parent !== window && window.parent.document) HixPage.host = window.parent;
       } catch (e) {
@@ -363,6 +365,7 @@ var HixPageLibrary = {
     var name = UTF8ToString(namePtr);
     if (!name || (name in window && !HixPage.exposed[name])) return 0;
     HixPage.exposed[name] = true;
+    Module['hixCallbacks'].push(name);
     window[name] = function (argument) {
       var text = argument === undefined || argument === null ? null : String(argument);
       HixPage.withStrings([name, text], function (n, a) { _hix_web_host_invoke(n, a); });

@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "platform/Error.h"
+#include "platform/Letterbox.h"
 #include "platform/Log.h"
+#include "platform/OverlayFont.h"
 #include "platform/Png.h"
 #include "platform/SilentAudio.h"
 #include "platform/sdl/KeyMap.h"
-#include "platform/Letterbox.h"
-#include "platform/OverlayFont.h"
 #include "platform/sdl/SdlAudio.h"
 
 namespace platform {

@@ -13,15 +13,13 @@ namespace {
 struct Place {
     std::string_view code;
     int keyCode;
-    // The character of a key that types none of its own in `key` (Enter gives "Enter").
-    int charCode = 0;
 };
 
 constexpr std::array kPlaces = std::to_array<Place>({
-    {"Backspace", key::BACKSPACE, 8},
-    {"Tab", key::TAB, 9},
-    {"Enter", key::ENTER, 13},
-    {"NumpadEnter", key::NUMPAD_ENTER, 13},
+    {"Backspace", key::BACKSPACE},
+    {"Tab", key::TAB},
+    {"Enter", key::ENTER},
+    {"NumpadEnter", key::NUMPAD_ENTER},
     {"ShiftLeft", key::SHIFT},
     {"ShiftRight", key::SHIFT},
     {"ControlLeft", key::CONTROL},
@@ -29,7 +27,7 @@ constexpr std::array kPlaces = std::to_array<Place>({
     {"AltLeft", key::ALT},
     {"AltRight", key::ALT},
     {"CapsLock", key::CAPS_LOCK},
-    {"Escape", key::ESCAPE, 27},
+    {"Escape", key::ESCAPE},
     {"Space", key::SPACE},
     {"PageUp", key::PAGE_UP},
     {"PageDown", key::PAGE_DOWN},
@@ -40,7 +38,7 @@ constexpr std::array kPlaces = std::to_array<Place>({
     {"ArrowRight", key::RIGHT},
     {"ArrowDown", key::DOWN},
     {"Insert", key::INSERT},
-    {"Delete", key::DELETE, 127},
+    {"Delete", key::DELETE},
     {"NumpadMultiply", key::NUMPAD_MULTIPLY},
     {"NumpadAdd", key::NUMPAD_ADD},
     {"NumpadSubtract", key::NUMPAD_SUBTRACT},
@@ -57,6 +55,15 @@ constexpr std::array kPlaces = std::to_array<Place>({
     {"Backslash", key::BACKSLASH},
     {"BracketRight", key::RIGHT_BRACKET},
     {"Quote", key::QUOTE},
+});
+
+// The characters of keys whose `key` names them instead of typing them.
+constexpr std::array kControlCharacters = std::to_array<std::pair<std::string_view, int>>({
+    {"Backspace", 8},
+    {"Tab", 9},
+    {"Enter", 13},
+    {"Escape", 27},
+    {"Delete", 127},
 });
 
 // With Num Lock off the number pad's keys move the cursor; `key` then names the move.
@@ -131,13 +138,14 @@ DomKey domKey(std::string_view key, std::string_view code) {
         return key.size() == length;
     }();
     DomKey result;
-    result.keyCode = oneCharacter && isAsciiLetter(typed) ? key::A + ((typed | 0x20) - 'a') : placeCode(key, code);
+    result.keyCode =
+        oneCharacter && isAsciiLetter(typed) ? key::A + ((typed | 0x20) - 'a') : placeCode(key, code);
     if (oneCharacter) {
         result.charCode = typed;
     } else {
-        for (const Place& p : kPlaces) {
-            if (p.code == code) {
-                result.charCode = p.charCode;
+        for (const auto& [name, character] : kControlCharacters) {
+            if (key == name) {
+                result.charCode = character;
             }
         }
     }

@@ -231,7 +231,8 @@ std::shared_ptr<SoundClip> WebAudio::createSound(std::span<const uint8_t> bytes,
     return std::make_shared<WebClip>(mLink, id, pcm.lengthMs());
 }
 
-std::shared_ptr<WebChannel> WebAudio::startChannel(double lengthMs, double startMs, int loops, double volume) {
+std::shared_ptr<WebChannel> WebAudio::startChannel(double lengthMs, double startMs, int loops,
+                                                   double volume) {
     if (liveChannels() >= MAX_CHANNELS) {
         return nullptr;
     }
@@ -240,8 +241,8 @@ std::shared_ptr<WebChannel> WebAudio::startChannel(double lengthMs, double start
     return channel;
 }
 
-std::shared_ptr<AudioChannel> WebAudio::play(const std::shared_ptr<SoundClip>& clip, double startMs, int loops,
-                                             double volume) {
+std::shared_ptr<AudioChannel> WebAudio::play(const std::shared_ptr<SoundClip>& clip, double startMs,
+                                             int loops, double volume) {
     auto webClip = std::dynamic_pointer_cast<WebClip>(clip);
     if (!webClip) {
         return nullptr;

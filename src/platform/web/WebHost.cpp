@@ -20,7 +20,8 @@ nlohmann::json WebHost::callWithResult(const std::string& name) {
 
 void WebHost::addCallback(const std::string& name, Callback callback) {
     if (!mCallbacks.count(name) && !mPage.exposeCallback(name)) {
-        log::write("ERROR", "Cannot let the page call " + name + ": the page already has something of that name");
+        log::write("ERROR",
+                   "Cannot let the page call " + name + ": the page already has something of that name");
         return;
     }
     mCallbacks[name] = std::move(callback);

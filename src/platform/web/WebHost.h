@@ -3,8 +3,8 @@
 #include <map>
 #include <string>
 
-#include "platform/HostBridge.h"
 #include "platform/Events.h"
+#include "platform/HostBridge.h"
 #include "platform/web/WebPage.h"
 
 namespace platform {

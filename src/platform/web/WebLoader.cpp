@@ -58,7 +58,8 @@ void WebLoader::failed(int id, const std::string& problem) {
     }
     auto request = it->second;
     mPending.erase(it);
-    mQueue.post([request, problem] { request->reportFailure("Error loading " + request->path() + ": " + problem); });
+    mQueue.post(
+        [request, problem] { request->reportFailure("Error loading " + request->path() + ": " + problem); });
 }
 
 std::string dataFileUrl(const std::string& dataUrl, std::string_view path) {
@@ -68,8 +69,8 @@ std::string dataFileUrl(const std::string& dataUrl, std::string_view path) {
         url += '/';
     }
     for (unsigned char c : path) {
-        bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-                     c == '-' || c == '_' || c == '.' || c == '~' || c == '/';
+        bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+                     c == '_' || c == '.' || c == '~' || c == '/';
         if (plain) {
             url += static_cast<char>(c);
         } else {

@@ -30,7 +30,8 @@ public:
     virtual void showPicture(const uint32_t* rgba, int width, int height, const Rectangle& dest) = 0;
     // The overlay (straight RGBA, width x height) to draw at x, y over every later picture,
     // clipped to `clip`; nullptr for none. Canvas pixels.
-    virtual void showOverlay(const uint32_t* rgba, int width, int height, int x, int y, const IntRect& clip) = 0;
+    virtual void showOverlay(const uint32_t* rgba, int width, int height, int x, int y,
+                             const IntRect& clip) = 0;
     virtual void setHandCursor(bool on) = 0;
 
     // Starts fetching a URL; the page reports progress, the bytes or the failure under the id.

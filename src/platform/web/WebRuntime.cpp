@@ -20,14 +20,16 @@ uint32_t toRgba(uint32_t argb) {
 IntRect toPixels(const Rectangle& r) {
     int x = static_cast<int>(std::lround(r.x));
     int y = static_cast<int>(std::lround(r.y));
-    return {x, y, static_cast<int>(std::lround(r.x + r.width)) - x, static_cast<int>(std::lround(r.y + r.height)) - y};
+    return {x, y, static_cast<int>(std::lround(r.x + r.width)) - x,
+            static_cast<int>(std::lround(r.y + r.height)) - y};
 }
 
 } // namespace
 
 WebRuntime::WebRuntime(WebPage& page, WebOptions options) : mPage(page), mOptions(std::move(options)) {
     auto loader = std::make_unique<WebLoader>(mPage, queue(), mOptions.dataUrl);
-    auto audio = std::make_unique<WebAudio>(mPage, [this] { return now(); }, queue(), mOptions.dataUrl);
+    auto audio = std::make_unique<WebAudio>(
+        mPage, [this] { return now(); }, queue(), mOptions.dataUrl);
     auto host = std::make_unique<WebHost>(mPage, queue());
     mLoader = loader.get();
     mAudio = audio.get();
@@ -121,13 +123,14 @@ void WebRuntime::wheel(int notches) {
     }
 }
 
-bool WebRuntime::key(bool down, std::string_view key, std::string_view code, bool ctrl, bool alt, bool shift) {
+bool WebRuntime::key(bool down, std::string_view key, std::string_view code, bool ctrl, bool alt,
+                     bool shift) {
     DomKey k = domKey(key, code);
     if (k.keyCode == 0) {
         return false;
     }
-    deliverInput(KeyboardEvent(down ? KeyboardEvent::KEY_DOWN : KeyboardEvent::KEY_UP, k.keyCode, k.charCode, ctrl,
-                               alt, shift));
+    deliverInput(KeyboardEvent(down ? KeyboardEvent::KEY_DOWN : KeyboardEvent::KEY_UP, k.keyCode, k.charCode,
+                               ctrl, alt, shift));
     return true;
 }
 
@@ -180,8 +183,8 @@ void WebRuntime::presentOverlay(const Letterbox& box) {
     for (uint32_t& p : pixels) {
         p = toRgba(p);
     }
-    mPage.showOverlay(pixels.data(), image.width(), image.height(), strip.x, strip.y + (strip.height - image.height()) / 2,
-                      strip);
+    mPage.showOverlay(pixels.data(), image.width(), image.height(), strip.x,
+                      strip.y + (strip.height - image.height()) / 2, strip);
 }
 
 } // namespace platform

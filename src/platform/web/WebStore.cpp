@@ -8,7 +8,8 @@ WebStore::WebStore(WebPage& page, std::string key, const std::string& name)
     : LocalStore(name), mPage(page), mKey(std::move(key)) {
     WebPage::StorageRead read = mPage.readStorage(mKey);
     if (!read.problem.empty()) {
-        log::write("ERROR", "Cannot read the store " + mKey + " (" + read.problem + "); starting with an empty record");
+        log::write("ERROR", "Cannot read the store " + mKey + " (" + read.problem +
+                                "); starting with an empty record");
         return;
     }
     if (!read.value) {
@@ -33,9 +34,10 @@ void WebStore::keepAside(const std::string& text) {
         aside = mKey + ".corrupt." + std::to_string(n);
     }
     std::string problem = mPage.writeStorage(aside, text);
-    log::write("ERROR", "Store " + mKey + " is corrupt; " +
-                            (problem.empty() ? "kept as " + aside : "could not keep it aside (" + problem + ")") +
-                            "; starting with an empty record");
+    log::write("ERROR",
+               "Store " + mKey + " is corrupt; " +
+                   (problem.empty() ? "kept as " + aside : "could not keep it aside (" + problem + ")") +
+                   "; starting with an empty record");
 }
 
 bool WebStore::flush() {

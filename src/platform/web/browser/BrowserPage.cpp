@@ -11,7 +11,8 @@ char* hix_page_data_url();
 double hix_page_now();
 void hix_page_log(const char* line);
 void hix_page_place_canvas(int x, int y, int width, int height, double ratio);
-void hix_page_show_picture(const uint32_t* rgba, int width, int height, double x, double y, double w, double h);
+void hix_page_show_picture(const uint32_t* rgba, int width, int height, double x, double y, double w,
+                           double h);
 void hix_page_show_overlay(const uint32_t* rgba, int width, int height, int x, int y, int clipX, int clipY,
                            int clipWidth, int clipHeight);
 void hix_page_set_cursor(int hand);
@@ -69,7 +70,8 @@ void BrowserPage::showPicture(const uint32_t* rgba, int width, int height, const
     hix_page_show_picture(rgba, width, height, dest.x, dest.y, dest.width, dest.height);
 }
 
-void BrowserPage::showOverlay(const uint32_t* rgba, int width, int height, int x, int y, const IntRect& clip) {
+void BrowserPage::showOverlay(const uint32_t* rgba, int width, int height, int x, int y,
+                              const IntRect& clip) {
     hix_page_show_overlay(rgba, width, height, x, y, clip.x, clip.y, clip.width, clip.height);
 }
 
@@ -120,14 +122,16 @@ bool BrowserPage::exposeCallback(const std::string& name) {
 }
 
 void BrowserPage::createClip(int clip, const Pcm& pcm) {
-    hix_page_create_clip(clip, pcm.samples.data(), static_cast<int>(pcm.frames()), pcm.channels, pcm.sampleRate);
+    hix_page_create_clip(clip, pcm.samples.data(), static_cast<int>(pcm.frames()), pcm.channels,
+                         pcm.sampleRate);
 }
 
 void BrowserPage::releaseClip(int clip) {
     hix_page_release_clip(clip);
 }
 
-void BrowserPage::startSound(int channel, int clip, double offsetMs, double durationMs, bool loop, double volume) {
+void BrowserPage::startSound(int channel, int clip, double offsetMs, double durationMs, bool loop,
+                             double volume) {
     hix_page_start_sound(channel, clip, offsetMs, durationMs, loop, volume);
 }
 

@@ -29,7 +29,8 @@ public:
     bool exposeCallback(const std::string& name) override;
     void createClip(int clip, const Pcm& pcm) override;
     void releaseClip(int clip) override;
-    void startSound(int channel, int clip, double offsetMs, double durationMs, bool loop, double volume) override;
+    void startSound(int channel, int clip, double offsetMs, double durationMs, bool loop,
+                    double volume) override;
     void openSong(int song, const std::string& url) override;
     void closeSong(int song) override;
     void startSong(int channel, int song, double offsetMs, double volume) override;

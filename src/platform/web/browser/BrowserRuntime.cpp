@@ -76,8 +76,9 @@ EMSCRIPTEN_KEEPALIVE void hix_web_resize(double width, double height, double rat
 
 EMSCRIPTEN_KEEPALIVE void hix_web_mouse(int kind, double x, double y) {
     using platform::MouseEvent;
-    static constexpr const char* kTypes[] = {MouseEvent::MOUSE_DOWN, MouseEvent::MOUSE_UP, MouseEvent::MOUSE_MOVE,
-                                             MouseEvent::MOUSE_OVER, MouseEvent::MOUSE_OUT};
+    static constexpr const char* kTypes[] = {MouseEvent::MOUSE_DOWN, MouseEvent::MOUSE_UP,
+                                             MouseEvent::MOUSE_MOVE, MouseEvent::MOUSE_OVER,
+                                             MouseEvent::MOUSE_OUT};
     if (kind >= 0 && kind < 5) {
         platform::onRuntime([&](WebRuntime& r) { r.mouse(kTypes[kind], x, y); });
     }
@@ -87,9 +88,11 @@ EMSCRIPTEN_KEEPALIVE void hix_web_wheel(int notches) {
     platform::onRuntime([&](WebRuntime& r) { r.wheel(notches); });
 }
 
-EMSCRIPTEN_KEEPALIVE int hix_web_key(int down, const char* key, const char* code, int ctrl, int alt, int shift) {
+EMSCRIPTEN_KEEPALIVE int hix_web_key(int down, const char* key, const char* code, int ctrl, int alt,
+                                     int shift) {
     bool used = false;
-    platform::onRuntime([&](WebRuntime& r) { used = r.key(down != 0, key, code, ctrl != 0, alt != 0, shift != 0); });
+    platform::onRuntime(
+        [&](WebRuntime& r) { used = r.key(down != 0, key, code, ctrl != 0, alt != 0, shift != 0); });
     return used;
 }
 
