@@ -25,7 +25,8 @@ run: build
 
 # The release tests include the browser test of the web build, so they build the site first.
 test: build
-	@if [ "$(PRESET)" = release ]; then $(MAKE) --no-print-directory web browser-test-deps; fi
+	@if [ "$(PRESET)" = release ]; then $(MAKE) --no-print-directory web browser-test-deps; \
+	    node tests/web/browser.test.mjs --check build/web || true; fi
 	@ctest --preset $(PRESET)
 
 # The site in build/web: the host build lays out the game's data, Emscripten builds the program.

@@ -1,6 +1,7 @@
 // The web build in Chromium: it boots from a local server, draws, takes input, keeps its store
 // in localStorage across a reload, talks to a host page both ways, and stays within its size.
-// Usage: node browser.test.mjs [SITE]   (SITE defaults to build/web). Exits 77 when it cannot run.
+// Usage: node browser.test.mjs [--check] [SITE]   (SITE defaults to build/web). Exits 77, with
+// the reason, when it cannot run; --check only tells whether it can.
 import assert from 'node:assert/strict';
 import { existsSync, mkdtempSync, rmSync, statSync } from 'node:fs';
 import os from 'node:os';
@@ -9,11 +10,13 @@ import { after, before, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
-const site = path.resolve(process.argv[2] || path.join(here, '../../build/web'));
+const checkOnly = process.argv.includes('--check');
+const siteArgument = process.argv.slice(2).find((a) => a !== '--check');
+const site = path.resolve(siteArgument || path.join(here, '../../build/web'));
 const chromiumPath = process.env.CHROMIUM || '/usr/bin/chromium';
 
 function skip(why) {
-  console.log(`SKIPPED: ${why}`);
+  console.log(`${checkOnly ? 'The browser test (web.browser) will be skipped' : 'SKIPPED'}: ${why}`);
   process.exit(77);
 }
 
@@ -25,6 +28,7 @@ try {
 } catch {
   skip('Playwright is not installed (npm ci --prefix tests/web)');
 }
+if (checkOnly) process.exit(0);
 const { serve } = await import(path.join(here, '../../web/serve.mjs'));
 
 const STAGE_WIDTH = 540;
@@ -147,6 +151,30 @@ test('the page boots from the local server alone, scales the picture and reacts 
   await activateBootControl(page);
   await waitFrames(page, 3);
   assert.notEqual(await pictureOf(page), frozen, 'the picture changed');
+  assert.deepEqual(page.problems, []);
+  await page.close();
+});
+
+test('a hidden page draws nothing until it shows again', async () => {
+  const page = await openPage();
+  await page.goto(`${origin}/index.html`);
+  await waitForBoot(page, 1);
+  const setHidden = (hidden) =>
+    page.evaluate((h) => {
+      Object.defineProperty(document, 'hidden', { configurable: true, get: () => h });
+      document.dispatchEvent(new Event('visibilitychange'));
+    }, hidden);
+  await setHidden(true);
+  const frames = await page.evaluate(() => Module.hixFrames);
+  // The browser's animation frames go on here (the hiding is faked); the runtime skips them.
+  await page.evaluate(() => new Promise((done) => {
+    let left = 10;
+    const step = () => (--left ? requestAnimationFrame(step) : done());
+    requestAnimationFrame(step);
+  }));
+  assert.equal(await page.evaluate(() => Module.hixFrames), frames);
+  await setHidden(false);
+  await waitFrames(page, 3);
   assert.deepEqual(page.problems, []);
   await page.close();
 });
