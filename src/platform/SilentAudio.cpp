@@ -137,7 +137,7 @@ std::shared_ptr<AudioChannel> SilentAudio::startChannel(double lengthMs, double 
         return nullptr;
     }
     auto channel = std::make_shared<SilentChannel>(mClock, lengthMs, startMs, loops, volume);
-    mChannels.push_back(channel);
+    mChannels.add(channel);
     return channel;
 }
 
@@ -164,25 +164,11 @@ std::shared_ptr<MusicStream> SilentAudio::openMusic(const std::string& path, dou
 }
 
 int SilentAudio::liveChannels() const {
-    return static_cast<int>(std::count_if(mChannels.begin(), mChannels.end(), [](const auto& weak) {
-        auto c = weak.lock();
-        return c && c->playing();
-    }));
+    return mChannels.live();
 }
 
 void SilentAudio::pump() {
-    std::erase_if(mChannels, [](const auto& weak) {
-        auto c = weak.lock();
-        return !c || (!c->playing());
-    });
-    for (auto& weak : mChannels) {
-        auto channel = weak.lock();
-        if (channel && channel->takeCompletion()) {
-            if (auto callback = channel->completionCallback()) {
-                mQueue.post(callback);
-            }
-        }
-    }
+    mChannels.pump(mQueue);
 }
 
 } // namespace platform

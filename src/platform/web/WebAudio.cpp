@@ -237,7 +237,7 @@ std::shared_ptr<WebChannel> WebAudio::startChannel(double lengthMs, double start
         return nullptr;
     }
     auto channel = std::make_shared<WebChannel>(mLink, mClock, mNextId++, lengthMs, startMs, loops, volume);
-    mChannels.push_back(channel);
+    mChannels.add(channel);
     return channel;
 }
 
@@ -268,26 +268,12 @@ std::shared_ptr<MusicStream> WebAudio::openMusic(const std::string& path, double
 }
 
 int WebAudio::liveChannels() const {
-    return static_cast<int>(std::count_if(mChannels.begin(), mChannels.end(), [](const auto& weak) {
-        auto c = weak.lock();
-        return c && c->playing();
-    }));
+    return mChannels.live();
 }
 
 void WebAudio::pump() {
-    std::erase_if(mChannels, [](const auto& weak) {
-        auto c = weak.lock();
-        return !c || !c->playing();
-    });
     std::erase_if(mSongs, [](const auto& entry) { return entry.second.expired(); });
-    for (auto& weak : mChannels) {
-        auto channel = weak.lock();
-        if (channel && channel->takeCompletion()) {
-            if (auto callback = channel->completionCallback()) {
-                mQueue.post(callback);
-            }
-        }
-    }
+    mChannels.pump(mQueue);
 }
 
 void WebAudio::unlock() {
@@ -297,11 +283,7 @@ void WebAudio::unlock() {
     mLink->unlocked = true;
     // What ended while the page was silent has been reported by pump and is not started now.
     pump();
-    for (auto& weak : mChannels) {
-        if (auto channel = weak.lock()) {
-            channel->startInPage();
-        }
-    }
+    mChannels.forEach([](WebChannel& channel) { channel.startInPage(); });
 }
 
 void WebAudio::suspend(bool suspended) {
@@ -317,11 +299,11 @@ void WebAudio::songLength(int song, double lengthMs) {
             stream->setLength(lengthMs);
         }
     }
-    for (auto& weak : mChannels) {
-        if (auto channel = weak.lock(); channel && channel->song == song) {
-            channel->setLength(lengthMs);
+    mChannels.forEach([&](WebChannel& channel) {
+        if (channel.song == song) {
+            channel.setLength(lengthMs);
         }
-    }
+    });
 }
 
 void WebAudio::songFailed(int song, const std::string& problem) {
@@ -332,19 +314,19 @@ void WebAudio::songFailed(int song, const std::string& problem) {
     if (auto stream = it->second.lock()) {
         stream->fail("Music " + stream->path() + ": " + problem, mQueue, stream);
     }
-    for (auto& weak : mChannels) {
-        if (auto channel = weak.lock(); channel && channel->song == song) {
-            channel->fail();
+    mChannels.forEach([&](WebChannel& channel) {
+        if (channel.song == song) {
+            channel.fail();
         }
-    }
+    });
 }
 
 void WebAudio::songPlaying(int channel, double positionMs) {
-    for (auto& weak : mChannels) {
-        if (auto c = weak.lock(); c && c->id() == channel) {
-            c->anchor(positionMs);
+    mChannels.forEach([&](WebChannel& c) {
+        if (c.id() == channel) {
+            c.anchor(positionMs);
         }
-    }
+    });
 }
 
 } // namespace platform

@@ -4,9 +4,9 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "platform/Audio.h"
+#include "platform/ChannelList.h"
 #include "platform/Events.h"
 #include "platform/web/WebPage.h"
 
@@ -60,7 +60,7 @@ private:
     EventQueue& mQueue;
     std::string mDataUrl;
     int mNextId = 1;
-    std::vector<std::weak_ptr<WebChannel>> mChannels;
+    ChannelList<WebChannel> mChannels;
     std::map<int, std::weak_ptr<WebSong>> mSongs;
 };
 

@@ -20,7 +20,7 @@ struct Services : ::testing::Test {
         auto seen = std::make_shared<std::vector<std::string>>();
         mWatched.push_back(seen);
         for (const char* type : {Event::PROGRESS, Event::COMPLETE, Event::IO_ERROR}) {
-            request->addEventListener(type, [seen, request](const Event& e) {
+            request->addEventListener(type, [seen](const Event& e) {
                 if (e.type == Event::PROGRESS) {
                     auto& p = static_cast<const ProgressEvent&>(e);
                     seen->push_back(std::to_string(static_cast<int>(p.bytesLoaded)) + "/" +
