@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/AudioDecode.h"
+#include "platform/ChannelClock.h"
 #include "platform/Paths.h"
 #include "platform/web/WebLoader.h"
 
@@ -42,12 +43,7 @@ class WebChannel : public AudioChannel {
 public:
     WebChannel(std::weak_ptr<WebAudio::Link> link, std::function<double()> clock, int id, double lengthMs,
                double startMs, int loops, double volume)
-        : mLink(std::move(link)), mClock(std::move(clock)), mId(id), mLength(lengthMs),
-          mStart(std::isnan(startMs) ? 0 : std::max(startMs, 0.0)), mLoops(std::max(0, loops)),
-          mStartedAt(mClock()) {
-        if (!std::isnan(mLength)) {
-            mStart = std::min(mStart, mLength);
-        }
+        : mLink(std::move(link)), mTime(std::move(clock), lengthMs, startMs, loops), mId(id) {
         setVolume(volume);
     }
     ~WebChannel() override { silence(); }
@@ -56,23 +52,10 @@ public:
     int clip = kNone;
     int song = kNone;
 
-    double position() const override {
-        double elapsed = this->elapsed();
-        if (std::isnan(mLength)) {
-            return mStart + elapsed;
-        }
-        if (mLength <= 0) {
-            return 0;
-        }
-        if (elapsed >= total()) {
-            return mLength;
-        }
-        return std::fmod(mStart + elapsed, mLength);
-    }
+    double position() const override { return mTime.position(); }
     void stop() override {
-        if (mPlaying) {
-            mStoppedElapsed = elapsed();
-            mPlaying = false;
+        if (mTime.playing()) {
+            mTime.stop();
             silence();
         }
     }
@@ -83,49 +66,37 @@ public:
             link->page->setVolume(mId, mVolume);
         }
     }
-    bool playing() const override { return mPlaying; }
+    bool playing() const override { return mTime.playing(); }
 
     // Starts the page playing from where the clock stands, when the page may make sound.
     void startInPage() {
         auto link = mLink.lock();
-        if (!link || !link->unlocked || !mPlaying || mInPage) {
+        if (!link || !link->unlocked || !mTime.playing() || mInPage) {
             return;
         }
         if (song != kNone) {
-            link->page->startSong(mId, song, position(), mVolume);
+            link->page->startSong(mId, song, mTime.position(), mVolume);
             mInPage = true;
             return;
         }
-        double remaining = total() - elapsed();
+        double remaining = mTime.remaining();
         if (remaining <= 0) {
             return;
         }
-        double offset = position();
-        link->page->startSound(mId, clip, offset, remaining, remaining > mLength - offset, mVolume);
+        double offset = mTime.position();
+        link->page->startSound(mId, clip, offset, remaining, remaining > mTime.length() - offset, mVolume);
         mInPage = true;
     }
-    // The song really stands at positionMs now: the clock follows it from here.
-    void anchor(double positionMs) {
-        if (mPlaying && !std::isnan(positionMs)) {
-            mStartedAt = mClock() - (std::max(positionMs, 0.0) - mStart);
-        }
-    }
-    void setLength(double lengthMs) {
-        if (std::isnan(mLength) && lengthMs >= 0) {
-            mLength = lengthMs;
-            mStart = std::min(mStart, mLength);
-        }
-    }
+    void anchor(double positionMs) { mTime.anchor(positionMs); }
+    void setLength(double lengthMs) { mTime.setLength(lengthMs); }
     // Goes silent for good, without a completion.
     void fail() { stop(); }
 
     // True once, when the sound has played to its end.
     bool takeCompletion() {
-        if (!mPlaying || std::isnan(mLength) || elapsed() < total()) {
+        if (!mTime.takeCompletion()) {
             return false;
         }
-        mStoppedElapsed = total();
-        mPlaying = false;
         // A song's element may lag the clock by a moment; a sound's node ends by itself.
         if (song != kNone) {
             silence();
@@ -135,11 +106,6 @@ public:
     std::function<void()> completionCallback() const { return mOnComplete; }
 
 private:
-    double total() const { return (mLength - mStart) + mLoops * mLength; }
-    double elapsed() const {
-        double e = mPlaying ? mClock() - mStartedAt : mStoppedElapsed;
-        return std::isnan(mLength) ? std::max(e, 0.0) : std::clamp(e, 0.0, total());
-    }
     std::shared_ptr<WebAudio::Link> startedLink() const { return mInPage ? mLink.lock() : nullptr; }
     void silence() {
         if (auto link = startedLink()) {
@@ -149,15 +115,9 @@ private:
     }
 
     std::weak_ptr<WebAudio::Link> mLink;
-    std::function<double()> mClock;
+    ChannelClock mTime;
     int mId;
-    double mLength;
-    double mStart;
-    int mLoops;
-    double mStartedAt;
-    double mStoppedElapsed = 0;
     double mVolume = 1;
-    bool mPlaying = true;
     bool mInPage = false;
 };
 
