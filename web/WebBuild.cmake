@@ -34,3 +34,5 @@ set(STB_INCLUDE_DIR "${HIX_HOST_HEADERS}/stb")
 # The code throws and catches, as on every backend; WebAssembly's own exceptions are small and fast.
 add_compile_options(-fwasm-exceptions)
 add_link_options(-fwasm-exceptions)
+# GCC's diagnostic pragmas in the shared code mean nothing to clang.
+add_compile_options(-Wno-unknown-warning-option)

@@ -92,7 +92,7 @@ var HixPageLibrary = {
       window.addEventListener('keydown', HixPage.gesture, true);
       canvas.addEventListener('mousedown', function (event) {
         if (event.button !== 0) return;
-        event.preventDefault();
+        // Keys go to the game once it is clicked, also inside a portal's frame.
         window.focus();
         mouse(0, event);
       });

@@ -54,6 +54,8 @@ before(async () => {
   browser = await chromium.launchPersistentContext(userData, {
     executablePath: chromiumPath,
     headless: true,
+    // Chromium's sandbox cannot run as root; Playwright then passes --no-sandbox itself.
+    chromiumSandbox: process.getuid?.() !== 0,
     viewport: { width: 800, height: 600 },
     args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
            '--disable-component-update', '--disable-sync', '--autoplay-policy=user-gesture-required'],
