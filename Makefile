@@ -29,10 +29,11 @@ test: build
 	    node tests/web/browser.test.mjs --check build/web || true; fi
 	@ctest --preset $(PRESET)
 
-# The site in build/web: the host build lays out the game's data, Emscripten builds the program.
+# The site in build/web: the host build lays out the game's data (its tools make it), Emscripten
+# builds the program.
 web: web-deps
 	@cmake --preset release > /dev/null
-	@cmake --build --preset release --target hix_data
+	@cmake --build --preset release
 	@cmake --preset web > /dev/null
 	@cmake --build --preset web
 

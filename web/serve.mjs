@@ -37,16 +37,33 @@ export function serve(root, port = 0) {
     try {
       const stat = await fs.stat(file);
       if (!stat.isFile()) throw new Error('not a file');
-      response.writeHead(200, {
+      const headers = {
         'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream',
-        'Content-Length': stat.size,
+        'Accept-Ranges': 'bytes',
         'Cache-Control': 'no-cache',
-      });
-      if (request.method === 'HEAD') {
+      };
+      // Songs start at a position: the browser asks for the part of the file it needs.
+      const range = /^bytes=(\d*)-(\d*)$/.exec(request.headers.range || '');
+      let start = 0;
+      let end = stat.size - 1;
+      let status = 200;
+      if (range && (range[1] || range[2])) {
+        start = range[1] ? Number(range[1]) : Math.max(stat.size - Number(range[2]), 0);
+        end = range[1] && range[2] ? Math.min(Number(range[2]), stat.size - 1) : stat.size - 1;
+        if (start > end || start >= stat.size) {
+          response.writeHead(416, { 'Content-Range': `bytes */${stat.size}` }).end();
+          return;
+        }
+        status = 206;
+        headers['Content-Range'] = `bytes ${start}-${end}/${stat.size}`;
+      }
+      headers['Content-Length'] = end - start + 1;
+      response.writeHead(status, headers);
+      if (request.method === 'HEAD' || stat.size === 0) {
         response.end();
         return;
       }
-      createReadStream(file).pipe(response);
+      createReadStream(file, { start, end }).pipe(response);
     } catch {
       response.writeHead(404, { 'Content-Type': 'text/plain' }).end('not found');
     }

@@ -91,6 +91,28 @@ double parseFloatPrefix(std::string_view text) {
     return std::strtod(prefix.c_str(), nullptr);
 }
 
+std::optional<double> parseFiniteDecimal(std::string_view text) {
+    double value = 0;
+#if defined(__cpp_lib_to_chars)
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    bool whole = error == std::errc() && end == text.data() + text.size();
+#else
+    // The web build's library cannot read floating point with from_chars. strtod reads the same
+    // decimal numbers once the text holds nothing else: no space, sign '+', hex or named value.
+    bool plain = !text.empty() && text.find_first_not_of("0123456789.eE-") == std::string_view::npos;
+    std::string copy(text);
+    char* end = nullptr;
+    if (plain) {
+        value = std::strtod(copy.c_str(), &end);
+    }
+    bool whole = plain && end == copy.c_str() + copy.size();
+#endif
+    if (!whole || !std::isfinite(value)) {
+        return std::nullopt;
+    }
+    return value;
+}
+
 std::string formatNumber(double value) {
     if (std::isnan(value)) {
         return "NaN";

@@ -36,10 +36,11 @@ const STAGE_HEIGHT = 405;
 const GREETING = '[INFO]: The garden is waking up.';
 const SIZE_LIMIT = 3 * 1024 * 1024;
 
-// What the test does to the boot screen and expects to change the picture. The boot screen has
-// no button yet: the test turns the cheats on and presses the debug overlay's key. Once the boot
-// state has its button, this becomes: (page) => clickStage(page, <the button's centre>).
-const activateBootControl = (page) => page.keyboard.press('F1');
+// The boot screen's text button, "Play a sound", in display pixels (x 40, y 330, 160 x 36).
+const BOOT_BUTTON = { x: 120, y: 348 };
+// What the test does to the boot screen and expects to change the picture: it clicks the button,
+// which lights up under the pointer and plays the click sound.
+const activateBootControl = (page) => clickStage(page, BOOT_BUTTON.x, BOOT_BUTTON.y);
 
 let server;
 let origin;
@@ -92,6 +93,23 @@ async function enableCheats(page) {
   });
 }
 
+// Records what the page plays: each sound started, and each song with its position then.
+function recordSound(page) {
+  return page.addInitScript(() => {
+    const played = (window.hixPlayed = { sounds: 0, songs: [] });
+    const start = AudioBufferSourceNode.prototype.start;
+    AudioBufferSourceNode.prototype.start = function (...args) {
+      played.sounds++;
+      return start.apply(this, args);
+    };
+    const play = HTMLMediaElement.prototype.play;
+    HTMLMediaElement.prototype.play = function () {
+      played.songs.push({ url: this.src, at: this.currentTime });
+      return play.call(this);
+    };
+  });
+}
+
 // Waits until the game has entered its boot state and drawn `frames` more pictures.
 async function waitForBoot(target, frames = 5) {
   await target.waitForFunction((greeting) => window.Module?.hixLog?.some((l) => l.line === greeting), GREETING);
@@ -129,11 +147,13 @@ test('the program and its script stay under 3 MB', () => {
   assert.ok(size < SIZE_LIMIT, `${size} bytes`);
 });
 
-test('the page boots from the local server alone, scales the picture and reacts to input', async () => {
+test('the page boots from the local server alone, scales the picture, reacts to input and plays after a gesture', async () => {
   const page = await openPage();
   await enableCheats(page);
+  await recordSound(page);
   await page.goto(`${origin}/index.html`);
   await waitForBoot(page);
+  assert.deepEqual(await page.evaluate(() => hixPlayed), { sounds: 0, songs: [] }, 'silent until a gesture');
   const boot = await page.evaluate((greeting) => Math.round(Module.hixLog.find((l) => l.line === greeting).time), GREETING);
   console.log(`boot state reached ${boot} ms after the page began to load`);
 
@@ -144,6 +164,10 @@ test('the page boots from the local server alone, scales the picture and reacts 
   assert.deepEqual([box.x, box.y, box.width, box.height], [0, 0, 800, 600]);
 
   await clickStage(page, STAGE_WIDTH / 2, STAGE_HEIGHT / 2);
+  // The boot song has been playing silently since the start: it goes on from where it stands.
+  const [song] = await page.evaluate(() => hixPlayed.songs);
+  assert.match(song.url, /\/data\/music\/[^/]+\.mp3$/);
+  assert.ok(song.at > 0, `the song starts at ${song.at} s`);
   await page.keyboard.press('F3'); // freezes the updates: the moving sun stands still
   await waitFrames(page, 3);
   const frozen = await pictureOf(page);
@@ -153,6 +177,7 @@ test('the page boots from the local server alone, scales the picture and reacts 
   await activateBootControl(page);
   await waitFrames(page, 3);
   assert.notEqual(await pictureOf(page), frozen, 'the picture changed');
+  assert.equal(await page.evaluate(() => hixPlayed.sounds), 1, 'the click sound played');
   assert.deepEqual(page.problems, []);
   await page.close();
 });
