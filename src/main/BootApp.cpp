@@ -152,6 +152,14 @@ void BootApp::start() {
     resourceManager().setRootFactory(
         [](std::shared_ptr<platform::Package> package) { return std::make_shared<BootLibrary>(package); });
     resourceManager().loadResourceLibrary("boot.pak");
+    // Lets a host page try the bridge and the store: the text it sends is saved, then sent back.
+    platform::Runtime::current().host().addCallback(
+        "bootEcho", [this](const std::optional<std::string>& text) {
+            nlohmann::json record = getSaveData();
+            record["echo"] = text.value_or("");
+            setSaveData(record);
+            platform::Runtime::current().host().call("bootEchoed", text);
+        });
     AppBase::start();
 }
 
