@@ -6,12 +6,12 @@
 #include "platform/Error.h"
 #include "platform/Numbers.h"
 
+#include "framework/resources/fonts/FontInst.h"
 #include "framework/resources/images/ImageInst.h"
 
 namespace framework {
 
 platform::Bitmap Graphics2D::mScratchData;
-Graphics2D::DrawStringHook Graphics2D::drawStringHook = nullptr;
 
 namespace {
 
@@ -115,10 +115,7 @@ void Graphics2D::drawString(const std::string& str, double x, double y) {
     if (font == nullptr) {
         return;
     }
-    if (drawStringHook == nullptr) {
-        throw platform::Error("Unable to draw text: no font drawing is installed.");
-    }
-    drawStringHook(*font, *this, x, y, str, mState->clipRect);
+    font->draw(*this, x, y, str, mState->clipRect);
 }
 
 void Graphics2D::drawImage(const ImageInst& img, double x, double y) {

@@ -52,13 +52,8 @@ public:
     void clearClipRect();
 
     void setFont(std::shared_ptr<FontInst> font);
-    // Draws the text with the current font, if any, clipped to the current clip: the font's own
-    // drawing, which the font code installs as drawStringHook. A font in a state without the hook
-    // installed throws an Error.
+    // Draws the text with the current font, if any; the font clips each glyph to the current clip.
     void drawString(const std::string& str, double x, double y);
-    using DrawStringHook = void (*)(FontInst& font, Graphics2D& g, double x, double y, const std::string& str,
-                                    const platform::Rectangle& clipRect);
-    static DrawStringHook drawStringHook;
 
     // The image's cel through the current matrix with (x, y) added to its translation, unscaled;
     // clipped, tinted while the image's useColor is set, smoothed while its doSmoothing is set.
