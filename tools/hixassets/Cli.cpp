@@ -168,7 +168,8 @@ int dispatch(const std::vector<std::string>& args, std::ostream& err) {
     } else if (command == "effect") {
         Args a(args, 3);
         a.only({});
-        const EffectNeed* need = Requirements::read(a.words[0]).effect(a.words[1]);
+        Requirements requirements = Requirements::read(a.words[0]);
+        const EffectNeed* need = requirements.effect(a.words[1]);
         if (!need) {
             throw platform::Error(a.words[1] + " has no effect line in the requirements");
         }

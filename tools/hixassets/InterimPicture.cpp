@@ -65,8 +65,9 @@ uint32_t scaled(uint32_t colour, double f) {
 }
 
 // The id without the prefixes every picture shares, broken into lines at underscores so that
-// each line fits maxChars; a word longer than that stands on a line of its own and is cut.
-std::vector<std::string> labelLines(std::string_view id, size_t maxChars) {
+// each line fits maxChars; a word longer than that stands on a line of its own and is cut, which
+// `cut` reports.
+std::vector<std::string> labelLines(std::string_view id, size_t maxChars, bool& cut) {
     for (std::string_view prefix : {"IMAGE_REANIM_", "IMAGE_"}) {
         if (id.starts_with(prefix)) {
             id.remove_prefix(prefix.size());
@@ -89,24 +90,26 @@ std::vector<std::string> labelLines(std::string_view id, size_t maxChars) {
         start = end + 1;
     }
     lines.push_back(current);
+    cut = false;
     for (auto& line : lines) {
+        cut = cut || line.size() > maxChars;
         line.resize(std::min(line.size(), maxChars));
     }
     return lines;
 }
 
-// The largest scale (3, 2 or 1) at which the lines fit the box, with the lines for it.
+// The largest scale (3, 2 or 1) at which the whole label fits the box, with its lines; where none
+// does, scale 1 with the lines cut to the box.
 int fitLabel(std::string_view id, int width, int height, std::vector<std::string>& lines) {
+    bool cut = false;
     for (int scale = 3; scale >= 1; --scale) {
         size_t maxChars = static_cast<size_t>(std::max(1, width / (LabelFont::CELL_WIDTH * scale)));
-        lines = labelLines(id, maxChars);
-        if (static_cast<int>(lines.size()) * LabelFont::CELL_HEIGHT * scale <= height) {
+        lines = labelLines(id, maxChars, cut);
+        if (!cut && static_cast<int>(lines.size()) * LabelFont::CELL_HEIGHT * scale <= height) {
             return scale;
         }
     }
-    size_t maxChars = static_cast<size_t>(std::max(1, width / LabelFont::CELL_WIDTH));
-    lines = labelLines(id, maxChars);
-    lines.resize(static_cast<size_t>(std::max(1, height / LabelFont::CELL_HEIGHT)));
+    lines.resize(std::min(lines.size(), static_cast<size_t>(std::max(1, height / LabelFont::CELL_HEIGHT))));
     return 1;
 }
 
