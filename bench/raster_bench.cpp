@@ -237,9 +237,14 @@ Scene& scene() {
     return s;
 }
 
-// Draws the sprites of one class (colour tints excepted) both ways and returns the largest
-// difference of any channel.
-int agreement(Kind kind, int* differing) {
+struct Agreement {
+    int worst = 0;     // largest difference of any channel
+    int differing = 0; // pixels that differ at all
+    int drawn = 0;     // pixels our drawing changed, so that agreement is not agreement on nothing
+};
+
+// Draws the sprites of one class (colour tints excepted) both ways and compares the frames.
+Agreement agreement(Kind kind) {
     Scene& sc = scene();
     Bitmap ours = sc.background;
     Bitmap theirs = sc.background;
@@ -250,8 +255,7 @@ int agreement(Kind kind, int* differing) {
             drawPixman(target.get(), sc, s);
         }
     }
-    int worst = 0;
-    *differing = 0;
+    Agreement result;
     for (int i = 0; i < kWidth * kHeight; ++i) {
         uint32_t a = ours.pixels()[i];
         uint32_t b = theirs.pixels()[i];
@@ -260,10 +264,11 @@ int agreement(Kind kind, int* differing) {
             diff = std::max(diff,
                             std::abs(static_cast<int>((a >> k) & 0xFF) - static_cast<int>((b >> k) & 0xFF)));
         }
-        worst = std::max(worst, diff);
-        *differing += diff != 0;
+        result.worst = std::max(result.worst, diff);
+        result.differing += diff != 0;
+        result.drawn += a != sc.background.pixels()[i];
     }
-    return worst;
+    return result;
 }
 
 void benchOurs(benchmark::State& state, Kind kind) {
@@ -301,8 +306,8 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            if (!run.error_occurred && run.run_type == Run::RT_Iteration) {
-                times[run.benchmark_name()] = run.GetAdjustedRealTime();
+            if (!run.error_occurred && run.run_type == Run::RT_Aggregate && run.aggregate_name == "min") {
+                times[run.run_name.function_name] = run.GetAdjustedRealTime();
             }
         }
     }
@@ -316,28 +321,42 @@ int main(int argc, char** argv) {
     bool agree = true;
     std::printf("Agreement with pixman (untinted and alpha-tinted sprites, bilinear):\n");
     for (Kind kind : kKinds) {
-        int differing = 0;
-        int worst = agreement(kind, &differing);
-        agree = agree && worst <= 1;
-        std::printf("  %-9s largest channel difference %d, %d of %d pixels differ%s\n", kindName(kind), worst,
-                    differing, kWidth * kHeight, worst <= 1 ? "" : "  <-- beyond 1");
+        Agreement a = agreement(kind);
+        agree = agree && a.worst <= 1;
+        std::printf("  %-9s %6d pixels drawn, %6d differ, largest channel difference %d%s\n", kindName(kind),
+                    a.drawn, a.differing, a.worst, a.worst <= 1 ? "" : "  <-- beyond 1");
     }
+    // The fastest of several repetitions is the figure least disturbed by other load on the machine.
+    auto fastest = [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); };
     for (Kind kind : kKinds) {
-        benchmark::RegisterBenchmark((std::string("ours/") + kindName(kind)).c_str(), benchOurs, kind)
-            ->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark((std::string("pixman/") + kindName(kind)).c_str(), benchPixman, kind)
-            ->Unit(benchmark::kMicrosecond);
+        using Bench = void (*)(benchmark::State&, Kind);
+        for (auto [name, function] : {std::pair<const char*, Bench>{"ours/", benchOurs},
+                                      std::pair<const char*, Bench>{"pixman/", benchPixman}}) {
+            benchmark::RegisterBenchmark((name + std::string(kindName(kind))).c_str(), function, kind)
+                ->Unit(benchmark::kMicrosecond)
+                ->Repetitions(7)
+                ->ComputeStatistics("min", fastest)
+                ->ReportAggregatesOnly();
+        }
     }
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("\n%-10s %12s %12s %10s\n", "class", "ours (us)", "pixman (us)", "ours/pixman");
+    std::printf("\nFastest of 7 runs, %d sprites (colour-tinted ones pre-tinted for pixman):\n", kSprites);
+    std::printf("%-10s %12s %12s %12s\n", "class", "ours (us)", "pixman (us)", "ours/pixman");
+    double oursTotal = 0;
+    double theirsTotal = 0;
     for (Kind kind : kKinds) {
         auto ours = reporter.times.find(std::string("ours/") + kindName(kind));
         auto theirs = reporter.times.find(std::string("pixman/") + kindName(kind));
         if (ours != reporter.times.end() && theirs != reporter.times.end()) {
-            std::printf("%-10s %12.1f %12.1f %10.2f\n", kindName(kind), ours->second, theirs->second,
+            std::printf("%-10s %12.1f %12.1f %12.2f\n", kindName(kind), ours->second, theirs->second,
                         ours->second / theirs->second);
+            oursTotal += ours->second;
+            theirsTotal += theirs->second;
         }
+    }
+    if (theirsTotal > 0) {
+        std::printf("%-10s %12.1f %12.1f %12.2f\n", "all", oursTotal, theirsTotal, oursTotal / theirsTotal);
     }
     benchmark::Shutdown();
     return agree ? EXIT_SUCCESS : EXIT_FAILURE;

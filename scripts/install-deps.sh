@@ -10,6 +10,7 @@ packages=(
     libsdl2-dev libsdl2-mixer-dev
     libpixman-1-dev librsvg2-bin
     lame libmpg123-dev
+    libfreetype-dev fonts-dejavu-core
     xvfb xauth
 )
 

@@ -12,35 +12,39 @@
 
 // Conventions of the rasteriser
 //
-// Storage: premultiplied ARGB32. A straight colour premultiplies as c * a / 255 rounded; a pixel
-// un-premultiplies as c * 255 / a rounded (all 0 when alpha is 0). An opaque bitmap holds alpha
-// 255, so its pixels are their straight colours.
+// Storage: premultiplied ARGB32, at most kMaxSide pixels a side and kMaxPixels in all. A straight
+// colour premultiplies as c * a / 255 rounded; a pixel un-premultiplies as c * 255 / a rounded
+// (all 0 when alpha is 0). An opaque bitmap holds alpha 255, so its pixels are their straight
+// colours.
 //
 // Sampling: destination pixel (x, y) is sampled at its centre (x + 0.5, y + 0.5) mapped through
 // the inverse matrix in 16.16 fixed point: the inverse's entries round to 1/65536 and the centre
 // offset (a + c) / 2 rounds half up once. Nearest takes texel (floor u, floor v). Bilinear takes
 // the 2 x 2 texels from (floor(u - 0.5), floor(v - 0.5)), weighted by the fractions truncated to
-// 7 bits, and truncates the weighted sum. That is pixman's arithmetic, so pictures compare with
-// it within 1. Texels outside the source (or the sourceRect) are transparent. The picture covers
-// the pixels whose position lies in [0, w) x [0, h), with smoothing in (-1, w) x (-1, h) after
-// the half-texel shift; coverage matters only for a colour transform that makes transparent
-// pixels visible (an alpha offset). A non-finite or singular matrix, or one that shrinks by more
-// than 2^15, draws nothing. A pixel is inside the clip when its centre is.
+// 7 bits, and truncates the weighted sum. That is pixman's arithmetic (transform point, weights,
+// rounding), so the benchmark's pictures match pixman's. Texels outside the source (or the
+// sourceRect) are transparent. The picture covers the pixels whose position lies in
+// [0, w) x [0, h), with smoothing in (-1, w) x (-1, h) after the half-texel shift; coverage
+// matters only for a colour transform that makes transparent pixels visible (an alpha offset).
+// A non-finite or singular matrix, or one that shrinks by more than 2^15, draws nothing. A pixel
+// is inside the clip when its centre is.
 //
 // Colour transform: on straight values. The sample is un-premultiplied without rounding, each
-// channel becomes c * multiplier + offset clamped to 0..255 (a NaN multiplier or offset counts as
-// 0), colours are premultiplied by the new alpha and rounded once. The identity transform is
-// skipped. An alpha multiplier within 0..1 alone scales premultiplied values by
-// round(m * 255) / 255 directly, within 1 per channel of the straight computation.
+// channel becomes c * multiplier + offset clamped to 0..255, colours are premultiplied by the new
+// alpha and rounded once (in float, computed in the equivalent premultiplied form). A NaN
+// multiplier or offset counts as 0; multipliers are bounded to +-16384 and offsets to +-2^22,
+// beyond which the clamped result barely changes. The identity transform is skipped. An alpha
+// multiplier within 0..1 alone scales premultiplied values by round(m * 255) / 255 directly,
+// within 1 per channel of the straight computation.
 //
 // Blending: source-over per channel, d = s + d * (255 - sa) / 255 rounded to nearest, exact. An
 // opaque destination keeps alpha 255 by this arithmetic.
 //
-// Reference and fast path share the geometry (RasterSetup) and the colour arithmetic. The
-// reference evaluates every pixel of the clip on its own; the fast path sorts draws into whole-
-// texel translations, axis-aligned scales and general affine maps, works on runs of covered
-// pixels, skips transparent blocks and copies opaque ones. Both give the same pixels, except the
-// alpha-only transform above (within 1).
+// Reference and fast path share the geometry (RasterSetup) and the colour arithmetic
+// (RasterPixel). The reference evaluates every pixel of the clip on its own; the fast path
+// (RasterDraw) sorts draws into whole-texel translations, axis-aligned scales and general affine
+// maps, works on runs of covered pixels, skips transparent blocks and copies opaque ones. Both give
+// the same pixels, except the alpha-only transform above (within 1).
 //
 // Copies map the sourceRect's top-left corner to (destX, destY); what falls outside either
 // bitmap is dropped. copyPixels without mergeAlpha replaces pixels (an opaque bitmap takes the
@@ -186,14 +190,15 @@ void Bitmap::copyPixels(const Bitmap& source, const IntRect& sourceRect, int des
     if (!c) {
         return;
     }
+    if (mergeAlpha && source.transparent()) {
+        raster::blendRect(row(c->destY) + c->destX, mWidth, source.row(c->sourceY) + c->sourceX,
+                          source.width(), c->width, c->height);
+        return;
+    }
     for (int y = 0; y < c->height; ++y) {
         const uint32_t* from = source.row(c->sourceY + y) + c->sourceX;
         uint32_t* to = row(c->destY + y) + c->destX;
-        if (!source.transparent()) {
-            std::memcpy(to, from, static_cast<size_t>(c->width) * sizeof(uint32_t));
-        } else if (mergeAlpha) {
-            raster::blendSpan(to, from, c->width);
-        } else if (mTransparent) {
+        if (mTransparent || !source.transparent()) {
             std::memcpy(to, from, static_cast<size_t>(c->width) * sizeof(uint32_t));
         } else {
             for (int x = 0; x < c->width; ++x) {
@@ -249,10 +254,9 @@ void Bitmap::draw(const Bitmap& source, const Matrix& matrix, const ColorTransfo
         draw(copy, matrix, colorTransform, clip, smoothing, sourceRect);
         return;
     }
-    std::optional<raster::DrawSetup> setup =
-        raster::prepareDraw(*this, source, matrix, colorTransform, clip, smoothing, sourceRect);
-    if (setup) {
-        raster::drawFast(*this, *setup);
+    raster::DrawSetup setup;
+    if (raster::prepareDraw(*this, source, matrix, colorTransform, clip, smoothing, sourceRect, setup)) {
+        raster::drawFast(*this, setup);
     }
 }
 
@@ -263,12 +267,10 @@ void Bitmap::drawReference(const Bitmap& source, const Matrix& matrix, const Col
         drawReference(copy, matrix, colorTransform, clip, smoothing, sourceRect);
         return;
     }
-    std::optional<raster::DrawSetup> setup =
-        raster::prepareDraw(*this, source, matrix, colorTransform, clip, smoothing, sourceRect);
-    if (!setup) {
+    raster::DrawSetup s;
+    if (!raster::prepareDraw(*this, source, matrix, colorTransform, clip, smoothing, sourceRect, s)) {
         return;
     }
-    const raster::DrawSetup& s = *setup;
     const IntRect& area = s.clipArea;
     for (int y = area.y; y < area.y + area.height; ++y) {
         for (int x = area.x; x < area.x + area.width; ++x) {

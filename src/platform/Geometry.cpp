@@ -17,14 +17,15 @@ Rectangle Rectangle::intersection(const Rectangle& other) const {
 }
 
 IntRect IntRect::intersection(const IntRect& other) const {
-    int l = std::max(x, other.x);
-    int t = std::max(y, other.y);
-    int r = std::min(x + width, other.x + other.width);
-    int bt = std::min(y + height, other.y + other.height);
+    // In 64 bits: x + width may not fit an int.
+    int64_t l = std::max<int64_t>(x, other.x);
+    int64_t t = std::max<int64_t>(y, other.y);
+    int64_t r = std::min<int64_t>(int64_t{x} + width, int64_t{other.x} + other.width);
+    int64_t bt = std::min<int64_t>(int64_t{y} + height, int64_t{other.y} + other.height);
     if (r <= l || bt <= t) {
         return {};
     }
-    return {l, t, r - l, bt - t};
+    return {static_cast<int>(l), static_cast<int>(t), static_cast<int>(r - l), static_cast<int>(bt - t)};
 }
 
 void Matrix::concat(const Matrix& m) {

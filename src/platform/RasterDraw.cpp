@@ -5,6 +5,15 @@
 #include <tuple>
 #include <vector>
 
+// The span kernels are plain loops the compiler vectorises. On x86-64 Linux, GCC also builds them
+// for AVX2 and picks that build at load time where the processor has it; elsewhere (the web
+// build included) they compile once, for the baseline.
+#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__) && defined(__linux__)
+#define HIX_SPAN_KERNEL __attribute__((target_clones("avx2", "default")))
+#else
+#define HIX_SPAN_KERNEL
+#endif
+
 namespace platform::raster {
 
 namespace {
@@ -19,9 +28,12 @@ constexpr int kBlock = 8;
 // Buffers reused across draws; the rasteriser runs on one thread.
 struct Scratch {
     std::vector<uint32_t> samples;
+    std::vector<uint32_t> transformed;
     std::vector<int32_t> columns;
-    std::vector<uint16_t> laneWeights;
-    std::vector<uint32_t> pairs;
+    std::vector<uint16_t> leftWeights;
+    std::vector<uint16_t> rightWeights;
+    std::vector<uint32_t> lefts;
+    std::vector<uint32_t> rights;
     std::vector<uint16_t> rows[2];
     std::vector<uint16_t> zeroRow;
 };
@@ -66,13 +78,16 @@ inline BlockKind classifyBlock(const uint32_t* source) {
 // The block kernels see pixels as bytes and multiply in 16 bits, which vectorises without 32-bit
 // multiplies. Every byte of a pixel is treated alike, so which byte holds which channel does not
 // matter. (t * 257) >> 16 with t = x * y + 128 is x * y / 255 rounded, one high-half multiply.
+inline uint32_t inverseInEveryByte(uint32_t alpha) {
+    alpha |= alpha << 8;
+    alpha |= alpha << 16;
+    return ~alpha;
+}
+
 inline void blendBlock(uint32_t* __restrict dest, const uint32_t* __restrict source) {
     uint32_t inverseAlpha[kBlock];
     for (int k = 0; k < kBlock; ++k) {
-        uint32_t a = source[k] >> 24;
-        a |= a << 8;
-        a |= a << 16;
-        inverseAlpha[k] = ~a;
+        inverseAlpha[k] = inverseInEveryByte(source[k] >> 24);
     }
     const uint8_t* ia = reinterpret_cast<const uint8_t*>(inverseAlpha);
     const uint8_t* s = reinterpret_cast<const uint8_t*>(source);
@@ -83,12 +98,21 @@ inline void blendBlock(uint32_t* __restrict dest, const uint32_t* __restrict sou
     }
 }
 
-inline void scaleBlock(uint32_t* __restrict out, const uint32_t* __restrict in, uint8_t m) {
-    const uint8_t* s = reinterpret_cast<const uint8_t*>(in);
-    uint8_t* o = reinterpret_cast<uint8_t*>(out);
+// blendBlock of the source scaled by m / 255, in one pass: the scaled alpha is worked out per
+// pixel, the scaled channels stay in 16 bits.
+inline void blendScaledBlock(uint32_t* __restrict dest, const uint32_t* __restrict source, uint8_t m) {
+    uint32_t inverseAlpha[kBlock];
+    for (int k = 0; k < kBlock; ++k) {
+        inverseAlpha[k] = inverseInEveryByte((((source[k] >> 24) * m + 128) * 257) >> 16);
+    }
+    const uint8_t* ia = reinterpret_cast<const uint8_t*>(inverseAlpha);
+    const uint8_t* s = reinterpret_cast<const uint8_t*>(source);
+    uint8_t* d = reinterpret_cast<uint8_t*>(dest);
     for (int j = 0; j < kBlock * 4; ++j) {
-        uint16_t t = static_cast<uint16_t>(s[j] * m + 128);
-        o[j] = static_cast<uint8_t>((uint32_t{t} * 257) >> 16);
+        uint16_t scaled =
+            static_cast<uint16_t>((uint32_t{static_cast<uint16_t>(s[j] * m + 128)} * 257) >> 16);
+        uint16_t t = static_cast<uint16_t>(d[j] * ia[j] + 128);
+        d[j] = static_cast<uint8_t>(scaled + ((uint32_t{t} * 257) >> 16));
     }
 }
 
@@ -110,25 +134,33 @@ inline uint64_t mixTexels(uint32_t left, uint32_t right, uint32_t wx) {
     return expand(left) * (128 - wx) + expand(right) * wx;
 }
 
-// Horizontally mixes texel pairs (left, right) into four 16-bit lanes per pixel, lane c from byte c
-// of the pixel in memory; weights holds the left weight four times, then the right weight four
-// times, per pixel. The loop vectorises.
-[[gnu::noinline]] void mixPairs(uint16_t* __restrict out, const uint32_t* __restrict pairs,
-                                const uint16_t* __restrict weights, int n) {
-    const uint8_t* p = reinterpret_cast<const uint8_t*>(pairs);
+// The texels at columns[k] and the next one, for n columns whose two texels both exist.
+HIX_SPAN_KERNEL void gatherTexelPairs(uint32_t* __restrict lefts, uint32_t* __restrict rights,
+                                      const uint32_t* __restrict row, const int32_t* __restrict columns,
+                                      int n) {
     for (int k = 0; k < n; ++k) {
-        for (int c = 0; c < 4; ++c) {
-            out[4 * k + c] = static_cast<uint16_t>(p[8 * k + c] * weights[8 * k + c] +
-                                                   p[8 * k + 4 + c] * weights[8 * k + 4 + c]);
-        }
+        lefts[k] = row[columns[k]];
+        rights[k] = row[columns[k] + 1];
+    }
+}
+
+// Horizontally mixes left and right texels into four 16-bit lanes per pixel, lane j from byte j of
+// the pixels in memory, with per-lane weights. A plain streaming loop, which vectorises.
+HIX_SPAN_KERNEL void mixTexelRows(uint16_t* __restrict out, const uint32_t* __restrict left,
+                                  const uint32_t* __restrict right, const uint16_t* __restrict leftWeights,
+                                  const uint16_t* __restrict rightWeights, int n) {
+    const uint8_t* l = reinterpret_cast<const uint8_t*>(left);
+    const uint8_t* r = reinterpret_cast<const uint8_t*>(right);
+    for (int j = 0; j < 4 * n; ++j) {
+        out[j] = static_cast<uint16_t>(l[j] * leftWeights[j] + r[j] * rightWeights[j]);
     }
 }
 
 // Vertically mixes two rows of lanes into the bytes of n pixels, truncating the 14-bit fraction.
 // Each lane (at most 255 * 128) is split into its high and low 7 bits so that every product fits
 // 16 bits: (128 * hi + lo) >> 14 == (hi + (lo >> 7)) >> 7. The byte loop vectorises.
-[[gnu::noinline]] void mixLaneRows(uint32_t* __restrict out, const uint16_t* __restrict top,
-                                   const uint16_t* __restrict bottom, uint32_t wy, int n) {
+HIX_SPAN_KERNEL void mixLaneRows(uint32_t* __restrict out, const uint16_t* __restrict top,
+                                 const uint16_t* __restrict bottom, uint32_t wy, int n) {
     uint16_t wb = static_cast<uint16_t>(wy);
     uint16_t wt = static_cast<uint16_t>(128 - wy);
     uint8_t* bytes = reinterpret_cast<uint8_t*>(out);
@@ -160,15 +192,13 @@ uint32_t bilinearChecked(const SourceView& src, int64_t u, int64_t v) {
     return mixRows(top, bottom, weightOf(v));
 }
 
-void blendScaledSpan(uint32_t* __restrict dest, const uint32_t* __restrict source, int n, uint32_t m) {
+inline void blendScaledRow(uint32_t* __restrict dest, const uint32_t* __restrict source, int n, uint32_t m) {
     int i = 0;
     for (; i + kBlock <= n; i += kBlock) {
         if (classifyBlock(source + i) == BlockKind::Transparent) {
             continue;
         }
-        uint32_t scaled[kBlock];
-        scaleBlock(scaled, source + i, static_cast<uint8_t>(m));
-        blendBlock(dest + i, scaled);
+        blendScaledBlock(dest + i, source + i, static_cast<uint8_t>(m));
     }
     for (; i < n; ++i) {
         if (source[i] != 0) {
@@ -177,23 +207,79 @@ void blendScaledSpan(uint32_t* __restrict dest, const uint32_t* __restrict sourc
     }
 }
 
-// The general transform, block by block so that transparent blocks cost nothing when the
-// transform keeps them transparent.
-void blendTransformedSpan(uint32_t* __restrict dest, const uint32_t* __restrict source, int n,
-                          const ColorParams& color) {
+inline void blendRow(uint32_t* __restrict dest, const uint32_t* __restrict source, int n) {
     int i = 0;
-    uint32_t transformed[kBlock];
     for (; i + kBlock <= n; i += kBlock) {
-        if (!color.coloursTransparent && classifyBlock(source + i) == BlockKind::Transparent) {
-            continue;
+        switch (classifyBlock(source + i)) {
+        case BlockKind::Transparent:
+            break;
+        case BlockKind::Opaque:
+            std::memcpy(dest + i, source + i, kBlock * sizeof(uint32_t));
+            break;
+        case BlockKind::Mixed:
+            blendBlock(dest + i, source + i);
+            break;
         }
-        for (int k = 0; k < kBlock; ++k) {
-            transformed[k] = transformPixel(source[i + k], color);
-        }
-        blendBlock(dest + i, transformed);
     }
     for (; i < n; ++i) {
-        dest[i] = over(dest[i], transformPixel(source[i], color));
+        uint32_t s = source[i];
+        if (s >= kOpaque) {
+            dest[i] = s;
+        } else if (s != 0) {
+            dest[i] = over(dest[i], s);
+        }
+    }
+}
+
+HIX_SPAN_KERNEL void blendSpan(uint32_t* __restrict dest, const uint32_t* __restrict source, int n,
+                               uint32_t m) {
+    if (m == 255) {
+        blendRow(dest, source, n);
+    } else {
+        blendScaledRow(dest, source, n, m);
+    }
+}
+
+// The general transform of n samples, block by block: transparent blocks stay transparent unless
+// the transform colours them, opaque ones take the cheaper opaque form and, when they stay opaque,
+// go straight to dest, leaving zeros in out. The rest of out is blended afterwards; blocks are
+// written with vector stores, so reading them back does not stall.
+inline void transformRow(uint32_t* __restrict out, uint32_t* __restrict dest,
+                         const uint32_t* __restrict source, int n, const ColorParams& color,
+                         const OpaqueTransform& opaque) {
+    uint32_t* opaqueTarget = opaque.alphaOut == 255 ? dest : out;
+    int i = 0;
+    for (; i + kBlock <= n; i += kBlock) {
+        BlockKind kind = classifyBlock(source + i);
+        if (kind == BlockKind::Opaque) {
+            for (int k = 0; k < kBlock; ++k) {
+                opaqueTarget[i + k] = opaque.apply(source[i + k]);
+            }
+            if (opaqueTarget == out) {
+                continue;
+            }
+        } else if (kind == BlockKind::Mixed || color.coloursTransparent) {
+            for (int k = 0; k < kBlock; ++k) {
+                out[i + k] = transformPixel(source[i + k], color);
+            }
+            continue;
+        }
+        std::fill_n(out + i, kBlock, 0);
+    }
+    for (; i < n; ++i) {
+        out[i] = transformPixel(source[i], color);
+    }
+}
+
+// Colours and blends a width x height block of samples into dest (strides in pixels), a row at a
+// time through buffer (width pixels).
+HIX_SPAN_KERNEL void blendTransformed(uint32_t* dest, ptrdiff_t destStride, const uint32_t* source,
+                                      ptrdiff_t sourceStride, int width, int height, const ColorParams& color,
+                                      uint32_t* buffer) {
+    OpaqueTransform opaque(color);
+    for (int y = 0; y < height; ++y, dest += destStride, source += sourceStride) {
+        transformRow(buffer, dest, source, width, color, opaque);
+        blendRow(dest, buffer, width);
     }
 }
 
@@ -205,15 +291,18 @@ void finishSpan(uint32_t* dest, const uint32_t* samples, int n, const ColorParam
         if (opaqueSamples) {
             std::memcpy(dest, samples, static_cast<size_t>(n) * sizeof(uint32_t));
         } else {
-            blendSpan(dest, samples, n);
+            blendSpan(dest, samples, n, 255);
         }
         break;
     case ColorParams::Kind::AlphaScale:
-        blendScaledSpan(dest, samples, n, color.alphaScale);
+        blendSpan(dest, samples, n, color.alphaScale);
         break;
-    case ColorParams::Kind::General:
-        blendTransformedSpan(dest, samples, n, color);
+    case ColorParams::Kind::General: {
+        std::vector<uint32_t>& transformed = scratch().transformed;
+        transformed.resize(static_cast<size_t>(n));
+        blendTransformed(dest, 0, samples, 0, n, 1, color, transformed.data());
         break;
+    }
     }
 }
 
@@ -226,8 +315,23 @@ void drawTranslated(Bitmap& dest, const DrawSetup& s) {
     auto [t0, t1] = solveSpan(s.u0, kFixedOne, 0, src.width * kFixedOne - 1, a.x, a.x + a.width);
     auto [q0, q1] = solveSpan(s.v0, kFixedOne, 0, src.height * kFixedOne - 1, a.y, a.y + a.height);
     if (!s.color.coloursTransparent) {
-        for (int y = q0; y < q1; ++y) {
-            finishSpan(dest.row(y) + t0, src.row(y + dy) + (t0 + dx), t1 - t0, s.color, src.opaque);
+        if (t0 >= t1 || q0 >= q1) {
+            return;
+        }
+        uint32_t* to = dest.row(q0) + t0;
+        const uint32_t* from = src.row(q0 + dy) + (t0 + dx);
+        int width = t1 - t0;
+        if (s.color.kind == ColorParams::Kind::General) {
+            std::vector<uint32_t>& transformed = scratch().transformed;
+            transformed.resize(static_cast<size_t>(width));
+            blendTransformed(to, dest.width(), from, src.stride, width, q1 - q0, s.color, transformed.data());
+        } else if (src.opaque && s.color.kind == ColorParams::Kind::Identity) {
+            for (int y = q0; y < q1; ++y, to += dest.width(), from += src.stride) {
+                std::memcpy(to, from, static_cast<size_t>(width) * sizeof(uint32_t));
+            }
+        } else {
+            blendRect(to, dest.width(), from, src.stride, width, q1 - q0,
+                      s.color.kind == ColorParams::Kind::AlphaScale ? s.color.alphaScale : 255);
         }
         return;
     }
@@ -296,13 +400,14 @@ private:
         mScratch.rows[0].resize(lanes);
         mScratch.rows[1].resize(lanes);
         mScratch.zeroRow.assign(lanes, 0);
-        mScratch.pairs.resize(2 * static_cast<size_t>(mN));
-        mScratch.laneWeights.resize(2 * lanes);
-        uint16_t* weights = mScratch.laneWeights.data();
+        mScratch.lefts.resize(static_cast<size_t>(mN));
+        mScratch.rights.resize(static_cast<size_t>(mN));
+        mScratch.leftWeights.resize(lanes);
+        mScratch.rightWeights.resize(lanes);
         for (int k = 0; k < mN; ++k) {
             uint16_t right = static_cast<uint16_t>(weightOf(mS.u0 + mS.dux * (mC0 + k)));
-            std::fill_n(weights + 8 * k, 4, static_cast<uint16_t>(128 - right));
-            std::fill_n(weights + 8 * k + 4, 4, right);
+            std::fill_n(mScratch.leftWeights.data() + 4 * k, 4, static_cast<uint16_t>(128 - right));
+            std::fill_n(mScratch.rightWeights.data() + 4 * k, 4, right);
         }
         mTags[0] = mTags[1] = -1;
         uint32_t* samples = mScratch.samples.data();
@@ -332,22 +437,21 @@ private:
         uint16_t* out = mScratch.rows[slot].data();
         const uint32_t* srow = mSrc.row(y);
         const int32_t* columns = mScratch.columns.data();
-        uint32_t* pairs = mScratch.pairs.data();
+        uint32_t* lefts = mScratch.lefts.data();
+        uint32_t* rights = mScratch.rights.data();
         auto checked = [&](int k) {
             int x = columns[k];
-            pairs[2 * k] = x >= 0 ? srow[x] : 0;
-            pairs[2 * k + 1] = x + 1 < mSrc.width ? srow[x + 1] : 0;
+            lefts[k] = x >= 0 ? srow[x] : 0;
+            rights[k] = x + 1 < mSrc.width ? srow[x + 1] : 0;
         };
         for (int k = 0; k < mInner0; ++k) {
             checked(k);
         }
-        for (int k = mInner0; k < mInner1; ++k) {
-            std::memcpy(pairs + 2 * k, srow + columns[k], 2 * sizeof(uint32_t));
-        }
+        gatherTexelPairs(lefts + mInner0, rights + mInner0, srow, columns + mInner0, mInner1 - mInner0);
         for (int k = mInner1; k < mN; ++k) {
             checked(k);
         }
-        mixPairs(out, pairs, mScratch.laneWeights.data(), mN);
+        mixTexelRows(out, lefts, rights, mScratch.leftWeights.data(), mScratch.rightWeights.data(), mN);
         return out;
     }
 
@@ -411,31 +515,18 @@ void drawAffine(Bitmap& dest, const DrawSetup& s) {
 
 } // namespace
 
-void blendSpan(uint32_t* __restrict dest, const uint32_t* __restrict source, int n) {
-    int i = 0;
-    for (; i + kBlock <= n; i += kBlock) {
-        switch (classifyBlock(source + i)) {
-        case BlockKind::Transparent:
-            break;
-        case BlockKind::Opaque:
-            std::memcpy(dest + i, source + i, kBlock * sizeof(uint32_t));
-            break;
-        case BlockKind::Mixed:
-            blendBlock(dest + i, source + i);
-            break;
-        }
-    }
-    for (; i < n; ++i) {
-        uint32_t s = source[i];
-        if (s >= kOpaque) {
-            dest[i] = s;
-        } else if (s != 0) {
-            dest[i] = over(dest[i], s);
+HIX_SPAN_KERNEL void blendRect(uint32_t* dest, ptrdiff_t destStride, const uint32_t* source,
+                               ptrdiff_t sourceStride, int width, int height, uint32_t alphaScale) {
+    for (int y = 0; y < height; ++y, dest += destStride, source += sourceStride) {
+        if (alphaScale == 255) {
+            blendRow(dest, source, width);
+        } else {
+            blendScaledRow(dest, source, width, alphaScale);
         }
     }
 }
 
-void transformSpan(uint32_t* out, const uint32_t* in, int n, const ColorParams& transform) {
+HIX_SPAN_KERNEL void transformSpan(uint32_t* out, const uint32_t* in, int n, const ColorParams& transform) {
     for (int i = 0; i < n; ++i) {
         out[i] = transformPixel(in[i], transform);
     }

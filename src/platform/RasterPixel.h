@@ -62,9 +62,9 @@ struct ColorParams {
     bool coloursTransparent = false;
 };
 
-// Multipliers and offsets are bounded so that c * multiplier + offset stays below 2^23, where
-// clampChannel is exact outside 0..255; a larger multiplier acts as the bound, and a larger offset
-// would swamp any product anyway.
+// Multipliers and offsets are bounded so that a * multiplier + offset stays below 2^23, where
+// clampChannel is exact outside 0..255, and premultiplied results fit 32-bit integers before they
+// are clamped. A larger multiplier acts as the bound; a larger offset would swamp any product.
 constexpr float kMaxMultiplier = 16384.0f;
 constexpr float kMaxOffset = 4194304.0f;
 
@@ -75,20 +75,50 @@ inline float clampChannel(float v) {
 }
 
 // The transform on straight values: un-premultiply (without rounding), c * mult + offset clamped
-// to 0..255, premultiply by the new alpha and round once.
+// to 0..255, premultiply by the new alpha and round once. Computed without un-premultiplying each
+// channel: with f = alpha / a, the premultiplied result is c * mult * f + offset * alpha / 255
+// clamped to 0..alpha, and clamping after rounding gives the same integer.
 inline uint32_t transformPixel(uint32_t pixel, const ColorParams& t) {
     int32_t a = static_cast<int32_t>(pixel >> 24);
-    float toStraight = 255.0f / static_cast<float>(a > 1 ? a : 1);
     float alpha = clampChannel(static_cast<float>(a) * t.mult[3] + t.offset[3]);
     int32_t alphaOut = static_cast<int32_t>(alpha + 0.5f);
-    float toPremultiplied = alpha / 255.0f;
+    float f = alpha / static_cast<float>(a > 1 ? a : 1);
     auto channel = [&](int k) {
-        float c = static_cast<float>(static_cast<int32_t>(channelOf(pixel, k))) * toStraight;
-        int32_t v = static_cast<int32_t>(clampChannel(c * t.mult[k] + t.offset[k]) * toPremultiplied + 0.5f);
+        float c = static_cast<float>(static_cast<int32_t>(channelOf(pixel, k)));
+        int32_t v = static_cast<int32_t>(c * (t.mult[k] * f) + t.offset[k] * (alpha / 255.0f) + 0.5f);
+        v = v > 0 ? v : 0;
         return static_cast<uint32_t>(v < alphaOut ? v : alphaOut);
     };
     return static_cast<uint32_t>(alphaOut) << 24 | channel(2) << 16 | channel(1) << 8 | channel(0);
 }
+
+// transformPixel for pixels of alpha 255, with the per-pixel factors computed once: the same
+// float operations in the same order, so the same bits.
+struct OpaqueTransform {
+    float mult[3];
+    float offset[3];
+    int32_t alphaOut;
+
+    explicit OpaqueTransform(const ColorParams& t) {
+        float alpha = clampChannel(255.0f * t.mult[3] + t.offset[3]);
+        alphaOut = static_cast<int32_t>(alpha + 0.5f);
+        float f = alpha / 255.0f;
+        for (int k = 0; k < 3; ++k) {
+            mult[k] = t.mult[k] * f;
+            offset[k] = t.offset[k] * (alpha / 255.0f);
+        }
+    }
+
+    uint32_t apply(uint32_t pixel) const {
+        auto channel = [&](int k) {
+            float c = static_cast<float>(static_cast<int32_t>(channelOf(pixel, k)));
+            int32_t v = static_cast<int32_t>(c * mult[k] + offset[k] + 0.5f);
+            v = v > 0 ? v : 0;
+            return static_cast<uint32_t>(v < alphaOut ? v : alphaOut);
+        };
+        return static_cast<uint32_t>(alphaOut) << 24 | channel(2) << 16 | channel(1) << 8 | channel(0);
+    }
+};
 
 inline ColorParams makeColorParams(const ColorTransform* transform) {
     ColorParams p;

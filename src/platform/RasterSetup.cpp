@@ -47,6 +47,7 @@ IntRect reachableArea(const DrawSetup& s) {
     if (det == 0) {
         return s.clipArea;
     }
+    double inverseDet = 1 / det;
     double minX = INFINITY;
     double maxX = -INFINITY;
     double minY = INFINITY;
@@ -55,8 +56,8 @@ IntRect reachableArea(const DrawSetup& s) {
         for (int64_t v : {s.vMin, s.vMax + 1}) {
             double du = static_cast<double>(u - s.u0);
             double dv = static_cast<double>(v - s.v0);
-            double x = (static_cast<double>(s.dvy) * du - static_cast<double>(s.duy) * dv) / det;
-            double y = (static_cast<double>(s.dux) * dv - static_cast<double>(s.dvx) * du) / det;
+            double x = (static_cast<double>(s.dvy) * du - static_cast<double>(s.duy) * dv) * inverseDet;
+            double y = (static_cast<double>(s.dux) * dv - static_cast<double>(s.dvx) * du) * inverseDet;
             minX = std::min(minX, x);
             maxX = std::max(maxX, x);
             minY = std::min(minY, y);
@@ -77,10 +78,17 @@ IntRect reachableArea(const DrawSetup& s) {
 } // namespace
 
 std::optional<FixedMatrix> fixedInverse(const Matrix& m) {
+    auto fixed = [](double v) {
+        return static_cast<int64_t>(std::llround(v * static_cast<double>(kFixedOne)));
+    };
     for (double e : {m.a, m.b, m.c, m.d, m.tx, m.ty}) {
         if (!std::isfinite(e)) {
             return std::nullopt;
         }
+    }
+    if (m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1 && std::abs(m.tx) <= kMaxInverseOffset &&
+        std::abs(m.ty) <= kMaxInverseOffset) {
+        return FixedMatrix{kFixedOne, 0, 0, kFixedOne, fixed(-m.tx), fixed(-m.ty)};
     }
     double det = m.a * m.d - m.b * m.c;
     if (det == 0 || !std::isfinite(det)) {
@@ -100,26 +108,22 @@ std::optional<FixedMatrix> fixedInverse(const Matrix& m) {
     if (!(std::abs(itx) <= kMaxInverseOffset && std::abs(ity) <= kMaxInverseOffset)) {
         return std::nullopt;
     }
-    auto fixed = [](double v) {
-        return static_cast<int64_t>(std::llround(v * static_cast<double>(kFixedOne)));
-    };
     return FixedMatrix{fixed(ia), fixed(ib), fixed(ic), fixed(id), fixed(itx), fixed(ity)};
 }
 
-std::optional<DrawSetup> prepareDraw(const Bitmap& dest, const Bitmap& source, const Matrix& matrix,
-                                     const ColorTransform* colorTransform, const Rectangle* clip,
-                                     bool smoothing, const IntRect* sourceRect) {
+bool prepareDraw(const Bitmap& dest, const Bitmap& source, const Matrix& matrix,
+                 const ColorTransform* colorTransform, const Rectangle* clip, bool smoothing,
+                 const IntRect* sourceRect, DrawSetup& s) {
     if (dest.empty() || source.empty()) {
-        return std::nullopt;
+        return false;
     }
-    DrawSetup s;
     IntRect view = source.rect();
     int64_t originX = 0;
     int64_t originY = 0;
     if (sourceRect != nullptr) {
         view = clipToBounds(*sourceRect, source.width(), source.height());
         if (view.isEmpty()) {
-            return std::nullopt;
+            return false;
         }
         originX = int64_t{view.x} - sourceRect->x;
         originY = int64_t{view.y} - sourceRect->y;
@@ -128,16 +132,16 @@ std::optional<DrawSetup> prepareDraw(const Bitmap& dest, const Bitmap& source, c
                 view.width, view.height, !source.transparent()};
     s.color = makeColorParams(colorTransform);
     if (s.color.kind == ColorParams::Kind::AlphaScale && s.color.alphaScale == 0) {
-        return std::nullopt;
+        return false;
     }
     s.clipArea = clip != nullptr ? dest.rect().intersection(pixelsOfClip(*clip, dest.width(), dest.height()))
                                  : dest.rect();
     if (s.clipArea.isEmpty()) {
-        return std::nullopt;
+        return false;
     }
     std::optional<FixedMatrix> inverse = fixedInverse(matrix);
     if (!inverse) {
-        return std::nullopt;
+        return false;
     }
     const FixedMatrix& f = *inverse;
     // Pixel centres sit at +0.5: the exact centre offset (a + c) / 2 rounds half up once.
@@ -154,10 +158,7 @@ std::optional<DrawSetup> prepareDraw(const Bitmap& dest, const Bitmap& source, c
     s.uMax = int64_t{view.width} * kFixedOne - 1;
     s.vMax = int64_t{view.height} * kFixedOne - 1;
     s.area = reachableArea(s);
-    if (s.area.isEmpty()) {
-        return std::nullopt;
-    }
-    return s;
+    return !s.area.isEmpty();
 }
 
 std::pair<int, int> solveSpan(int64_t base, int64_t step, int64_t lo, int64_t hi, int from, int to) {

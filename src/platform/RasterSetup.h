@@ -66,10 +66,10 @@ struct DrawSetup {
     ColorParams color;
 };
 
-// Everything a draw needs, or nothing when it cannot change a pixel.
-std::optional<DrawSetup> prepareDraw(const Bitmap& dest, const Bitmap& source, const Matrix& matrix,
-                                     const ColorTransform* colorTransform, const Rectangle* clip,
-                                     bool smoothing, const IntRect* sourceRect);
+// Fills in everything a draw needs; false when it cannot change a pixel.
+bool prepareDraw(const Bitmap& dest, const Bitmap& source, const Matrix& matrix,
+                 const ColorTransform* colorTransform, const Rectangle* clip, bool smoothing,
+                 const IntRect* sourceRect, DrawSetup& setup);
 
 // The first and past-the-last x in [from, to) with lo <= base + step * x <= hi, which form one run
 // because the expression is linear; an empty run has first >= last.

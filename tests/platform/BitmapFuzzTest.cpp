@@ -107,8 +107,10 @@ Matrix randomMatrix(Rng& rng, const Bitmap& source, const Bitmap& target, std::o
     m.tx = rng.real(0, target.width()) - centre.x;
     m.ty = rng.real(0, target.height()) - centre.y;
     if (whole) {
-        m.tx = std::round(m.tx);
-        m.ty = std::round(m.ty);
+        // Sometimes a hair off whole pixels: smoothing then weighs the next texel by 0 of 128.
+        double hair = rng.chance(0.3) ? rng.real(-0.004, 0.004) : 0;
+        m.tx = std::round(m.tx) + hair;
+        m.ty = std::round(m.ty) + hair;
     }
     if (degenerate) {
         const double odd[] = {0, 1e-9, 1e9, 1e300, -1e300, NAN, INFINITY, 1e-6, 3e4};

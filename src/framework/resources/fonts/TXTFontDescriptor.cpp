@@ -83,8 +83,8 @@ std::vector<double> numbersOf(const DataElement& element, size_t count, const st
     return numbers;
 }
 
-// An alpha picture's red channel is its glyphs' opacity; the file name tells it by an underscore
-// that starts or ends the name's first "_".
+// A picture whose file name has its first "_" as its first or last character is an alpha picture:
+// its red channel is the opacity of white glyphs.
 bool isAlphaImage(const std::string& imageId) {
     std::string name = imageId.substr(imageId.rfind('/') == std::string::npos ? 0 : imageId.rfind('/') + 1);
     size_t underscore = name.find('_');

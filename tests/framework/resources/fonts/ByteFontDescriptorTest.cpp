@@ -77,12 +77,15 @@ Bitmap atlas() {
     return b;
 }
 
-// Layer "Main": A (65) 3 x 4 at (2, 1) with offsets (1, 5) and advance 4; B (66) with no pixels
-// and advance 6; C (67) at (14, 6) 4 x 4, partly outside the atlas.
+// Layer "Main": @ (64) of negative height; A (65) 3 x 4 at (2, 1) with offsets (1, 5) and advance
+// 4; B (66) of width 0 and advance 6; C (67) at (14, 6) 4 x 4, partly outside the atlas.
 LayerRecord mainLayer() {
     LayerRecord l;
     l.tableSize = 68;
-    l.glyphs = {{65, 2, 1, 3, 4, 1, 5, 4}, {66, 0, 0, 0, 7, 0, 0, 6}, {67, 14, 6, 4, 4, 0, 0, 5}};
+    l.glyphs = {{64, 1, 1, 4, -2, 0, 0, 3},
+                {65, 2, 1, 3, 4, 1, 5, 4},
+                {66, 0, 0, 0, 7, 0, 0, 6},
+                {67, 14, 6, 4, 4, 0, 0, 5}};
     return l;
 }
 
@@ -126,7 +129,7 @@ TEST_F(ByteFontFixture, ReadsEveryFieldAndCutsGlyphsFromTheAtlas) {
     EXPECT_EQ(layer.mLineSpacingOffset, 2);
     EXPECT_TRUE(layer.mImageId.empty());
     ASSERT_TRUE(layer.mImage);
-    ASSERT_EQ(layer.mCharData.size(), 3u);
+    ASSERT_EQ(layer.mCharData.size(), 4u);
 
     const framework::CharData& a = layer.mCharData.at(65);
     EXPECT_EQ(a.mCharCode, -1);
@@ -141,8 +144,9 @@ TEST_F(ByteFontFixture, ReadsEveryFieldAndCutsGlyphsFromTheAtlas) {
     expected.copyPixels(atlas(), {2, 1, 3, 4}, 0, 0);
     EXPECT_EQ(a.mImage->pixels(), expected);
 
+    EXPECT_FALSE(layer.mCharData.at(64).mImage) << "a size below 0 is no image";
     EXPECT_FALSE(layer.mCharData.at(66).mImage) << "no pixels, but its advance";
-    EXPECT_EQ(font->stringWidth("B"), 6);
+    EXPECT_EQ(font->stringWidth("B@"), 9);
 
     const Bitmap& c = layer.mCharData.at(67).mImage->pixels();
     EXPECT_EQ(c.getPixel32(1, 1), atlas().getPixel32(15, 7));
