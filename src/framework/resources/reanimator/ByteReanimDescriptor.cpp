@@ -1,5 +1,6 @@
 #include "framework/resources/reanimator/ByteReanimDescriptor.h"
 
+#include <optional>
 #include <string>
 
 #include "platform/Bytes.h"
@@ -51,14 +52,17 @@ void setHidden(ReanimTransform& transform) {
 // Where a read failed, for the message.
 struct Position {
     int32_t track = -1;
-    std::string trackName;
+    std::optional<std::string> trackName;
     int32_t frame = -1;
 
     std::string describe() const {
         if (track < 0) {
             return "";
         }
-        std::string text = " in track " + std::to_string(track) + " '" + trackName + "'";
+        std::string text = " in track " + std::to_string(track);
+        if (trackName) {
+            text += " '" + *trackName + "'";
+        }
         return frame < 0 ? text : text + ", frame " + std::to_string(frame);
     }
 };
@@ -77,6 +81,7 @@ std::shared_ptr<ReanimDefinition> ByteReanimDescriptor::parse(const ReanimImageR
         int64_t frames = 0;
         for (at.track = 0; at.track < trackCount; ++at.track) {
             at.frame = -1;
+            at.trackName.reset();
             auto track = std::make_unique<ReanimTrack>();
             track->name = in.readUTF();
             at.trackName = track->name;

@@ -354,7 +354,6 @@ void Reanimation::drawLerpPart(Graphics2D& g, size_t index, double alpha) {
 }
 
 void Reanimation::setTrackVisible(const std::string& trackName, bool isVisible) {
-    mVisibleMap[trackName] = isVisible;
     const auto& tracks = mDefinition->tracks;
     if (mTrackDrawn.empty()) {
         mTrackDrawn.assign(tracks.size(), true);

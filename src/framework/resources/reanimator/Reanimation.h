@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -127,8 +126,8 @@ private:
     double mX = 0;
     double mY = 0;
 
-    std::map<std::string, bool> mVisibleMap;
-    // Per track index, made on first use: whether it is drawn, and the image that replaces its own.
+    // The visibility map and the image overrides, kept per track index (tracks sharing a name get
+    // the same entry) so that drawing looks nothing up by name; empty until first set.
     std::vector<bool> mTrackDrawn;
     std::vector<std::shared_ptr<ImageInst>> mImageOverrides;
     // Pictures of overriding images, per frame; this instance's alone.

@@ -1,0 +1,115 @@
+#include "hixanim/Cli.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+
+#include "AnimTestSupport.h"
+
+namespace hixanim::test {
+namespace {
+
+struct CliRun {
+    int code;
+    std::string out, err;
+};
+
+CliRun run(std::vector<std::string> args) {
+    std::ostringstream out, err;
+    int code = runCli(args, out, err);
+    return {code, out.str(), err.str()};
+}
+
+void writeFile(const std::filesystem::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string readFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+const char* kDot = "# a dot that nods\npart dot image IMAGE_DOT at 2.5 -1 angle 15\n"
+                   "clip anim_idle 2\n  event nod 1\nclip anim_gone 1\n  hide dot\n";
+
+TEST(Cli, BakesBothFormatsAndDumpsEither) {
+    auto dir = testDir();
+    writeFile(dir / "dot.rig", kDot);
+    std::string xml = (dir / "dot.xml").string();
+    std::string bin = (dir / "dot.reanim").string();
+    CliRun bake = run({"bake", (dir / "dot.rig").string(), "--xml", xml, "--bin", bin});
+    ASSERT_EQ(bake.code, 0) << bake.err;
+    EXPECT_EQ(bake.out, (dir / "dot.rig").string() +
+                            ": 3 frames, 3 tracks\n  anim_idle frames 0-1, nod at 1 (frame 1)\n"
+                            "  anim_gone frames 2-2\n");
+    EXPECT_FALSE(std::filesystem::exists(xml + ".tmp"));
+
+    const char* dotTrack = "track 2 \"dot\": 3 frames, shown 0-1\n"
+                           "  0 shown x 2.5 y -1 kx 15 ky 15 sx 1 sy 1 a 1 image IMAGE_DOT\n"
+                           "  1 shown x 2.5 y -1 kx 15 ky 15 sx 1 sy 1 a 1 image IMAGE_DOT\n";
+    CliRun dumpXml = run({"dump", xml});
+    ASSERT_EQ(dumpXml.code, 0) << dumpXml.err;
+    EXPECT_EQ(dumpXml.out.rfind("xml, fps 12, 3 tracks\ntrack 0 \"anim_idle\": 3 frames, shown 0-1\n"
+                                "  0 shown x 0 y 0 kx 0 ky 0 sx 1 sy 1 a 1\n",
+                                0),
+              0u)
+        << dumpXml.out;
+    EXPECT_NE(dumpXml.out.find(std::string(dotTrack) +
+                               "  2 hidden x 2.5 y -1 kx 15 ky 15 sx 1 sy 1 a 1 image IMAGE_DOT\n"),
+              std::string::npos)
+        << dumpXml.out;
+    CliRun dumpBin = run({"dump", bin});
+    ASSERT_EQ(dumpBin.code, 0) << dumpBin.err;
+    EXPECT_EQ(dumpBin.out.rfind("binary, fps 12, 3 tracks\n", 0), 0u);
+    EXPECT_NE(dumpBin.out.find(std::string(dotTrack) + "  2 hidden x 0 y 0 kx 0 ky 0 sx 1 sy 1 a 0\n"),
+              std::string::npos)
+        << dumpBin.out;
+    EXPECT_NE(dumpBin.out.find("track 1 \"anim_gone\": 3 frames, shown 2-2\n"), std::string::npos);
+}
+
+TEST(Cli, FaultsGiveExitCodesAndLeaveNoFiles) {
+    auto dir = testDir();
+    writeFile(dir / "bad.rig", "part dot\nclip anim_idle 2\n  key 9\n    dot x 1\n");
+    std::string out = (dir / "bad.reanim").string();
+    CliRun bad = run({"bake", (dir / "bad.rig").string(), "--bin", out});
+    EXPECT_EQ(bad.code, 1);
+    EXPECT_EQ(bad.err, "hixanim: " + (dir / "bad.rig").string() +
+                           ":4: a key of clip 'anim_idle' lies from frame 0 to 1 ('end')\n");
+    EXPECT_FALSE(std::filesystem::exists(out));
+
+    writeFile(dir / "dot.rig", kDot);
+    std::string bin = (dir / "dot.reanim").string();
+    ASSERT_EQ(run({"bake", (dir / "dot.rig").string(), "--bin", bin, "-q"}).out, "");
+    std::string bytes = readFile(bin);
+    writeFile(dir / "cut.reanim", bytes.substr(0, bytes.size() - 3));
+    CliRun cut = run({"dump", (dir / "cut.reanim").string()});
+    EXPECT_EQ(cut.code, 1);
+    EXPECT_EQ(cut.err.rfind("hixanim: " + (dir / "cut.reanim").string() +
+                                ": Bad animation data in track 2 'dot', frame 2: End of data",
+                            0),
+              0u)
+        << cut.err;
+    writeFile(dir / "cut.xml", "<reanim><track>");
+    EXPECT_EQ(run({"dump", (dir / "cut.xml").string()}).code, 1);
+    EXPECT_EQ(run({"dump", (dir / "missing.reanim").string()}).err,
+              "hixanim: " + (dir / "missing.reanim").string() + ": cannot be read\n");
+
+    struct Usage {
+        std::vector<std::string> args;
+        const char* problem;
+    } usages[] = {{{}, "no command"},
+                  {{"render", "x"}, "unknown command 'render'"},
+                  {{"bake"}, "give a file"},
+                  {{"bake", "x", "--xml"}, "--xml needs a file name"},
+                  {{"dump", "x", "--bin", "y"}, "dump writes to the standard output only"},
+                  {{"dump", "x", "y"}, "unexpected argument 'y'"}};
+    for (const Usage& u : usages) {
+        CliRun r = run(u.args);
+        EXPECT_EQ(r.code, 2) << u.problem;
+        EXPECT_EQ(r.err.rfind(std::string("hixanim: ") + u.problem + "\nusage:", 0), 0u) << r.err;
+    }
+}
+
+} // namespace
+} // namespace hixanim::test

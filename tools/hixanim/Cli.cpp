@@ -1,0 +1,151 @@
+#include "hixanim/Cli.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+#include "platform/Numbers.h"
+
+#include "hixanim/AnimWriters.h"
+#include "hixanim/Baker.h"
+#include "hixanim/Dump.h"
+#include "hixanim/RigParser.h"
+
+namespace hixanim {
+
+namespace {
+
+constexpr const char* kUsage = "usage: hixanim bake SOURCE.rig [--xml OUT.xml] [--bin OUT.reanim] [-q]\n"
+                               "       hixanim dump FILE\n";
+
+// Animation files are small; anything larger is not one.
+constexpr std::streamsize kMaxFileBytes = 64 << 20;
+
+struct Options {
+    std::string command, input, xml, bin;
+    bool quiet = false;
+};
+
+bool parseOptions(const std::vector<std::string>& args, Options& o, std::string& problem) {
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--xml" || a == "--bin") {
+            if (i + 1 >= args.size()) {
+                problem = a + " needs a file name";
+                return false;
+            }
+            (a == "--xml" ? o.xml : o.bin) = args[++i];
+        } else if (a == "-q" || a == "--quiet") {
+            o.quiet = true;
+        } else if (o.command.empty()) {
+            o.command = a;
+        } else if (o.input.empty()) {
+            o.input = a;
+        } else {
+            problem = "unexpected argument '" + a + "'";
+            return false;
+        }
+    }
+    if (o.command != "bake" && o.command != "dump") {
+        problem = o.command.empty() ? "no command" : "unknown command '" + o.command + "'";
+        return false;
+    }
+    if (o.input.empty()) {
+        problem = "give a file";
+        return false;
+    }
+    if (o.command == "dump" && (!o.xml.empty() || !o.bin.empty())) {
+        problem = "dump writes to the standard output only";
+        return false;
+    }
+    return true;
+}
+
+std::vector<uint8_t> readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        throw std::runtime_error(path + ": cannot be read");
+    }
+    std::vector<uint8_t> bytes;
+    char buffer[65536];
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+        bytes.insert(bytes.end(), buffer, buffer + in.gcount());
+        if (static_cast<std::streamsize>(bytes.size()) > kMaxFileBytes) {
+            throw std::runtime_error(path + ": larger than any animation");
+        }
+    }
+    return bytes;
+}
+
+// Through a temporary file, so that a failed write leaves no half file under the name.
+void writeFile(const std::string& path, const void* data, size_t size) {
+    std::string temporary = path + ".tmp";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out.write(static_cast<const char*>(data), static_cast<std::streamsize>(size));
+        if (!out.flush()) {
+            std::filesystem::remove(temporary);
+            throw std::runtime_error(path + ": cannot be written");
+        }
+    }
+    std::error_code error;
+    std::filesystem::rename(temporary, path, error);
+    if (error) {
+        std::filesystem::remove(temporary);
+        throw std::runtime_error(path + ": cannot be written (" + error.message() + ")");
+    }
+}
+
+void report(const std::string& source, const BakedAnimation& animation, std::ostream& out) {
+    size_t frames = animation.tracks.empty() ? 0 : animation.tracks.front().frames.size();
+    out << source << ": " << frames << " frames, " << animation.tracks.size() << " tracks\n";
+    for (const BakedClip& clip : animation.clips) {
+        out << "  " << clip.name << " frames " << clip.first << "-" << clip.first + clip.frames - 1;
+        for (const auto& [name, fraction] : clip.events) {
+            out << ", " << name << " at " << platform::formatNumber(fraction) << " (frame "
+                << platform::formatNumber(clip.first + fraction * (clip.frames - 1)) << ")";
+        }
+        out << "\n";
+    }
+}
+
+} // namespace
+
+int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    Options o;
+    std::string problem;
+    if (!parseOptions(args, o, problem)) {
+        err << "hixanim: " << problem << "\n" << kUsage;
+        return 2;
+    }
+    try {
+        if (o.command == "dump") {
+            std::vector<uint8_t> bytes = readFile(o.input);
+            try {
+                out << dumpAnimation(bytes);
+            } catch (const std::exception& e) {
+                throw std::runtime_error(o.input + ": " + e.what());
+            }
+            return 0;
+        }
+        BakedAnimation animation = bake(RigParser::parseFile(o.input));
+        if (!o.xml.empty()) {
+            std::string text = writeXml(animation);
+            writeFile(o.xml, text.data(), text.size());
+        }
+        if (!o.bin.empty()) {
+            std::vector<uint8_t> bytes = writeBinary(animation);
+            writeFile(o.bin, bytes.data(), bytes.size());
+        }
+        if (!o.quiet) {
+            report(o.input, animation, out);
+        }
+        return 0;
+    } catch (const std::exception& e) {
+        err << "hixanim: " << e.what() << "\n";
+        return 1;
+    }
+}
+
+} // namespace hixanim
