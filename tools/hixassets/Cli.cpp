@@ -8,6 +8,7 @@
 #include "platform/Png.h"
 
 #include "hixassets/Check.h"
+#include "hixassets/FontBuild.h"
 #include "hixassets/IdHeaders.h"
 #include "hixassets/InterimContent.h"
 #include "hixassets/InterimPicture.h"
@@ -32,6 +33,10 @@ constexpr const char* kUsage = "usage: hixassets COMMAND ...\n"
                                "        cut a rendered picture into the parts its row has\n"
                                "  reanim MANIFEST REQUIREMENTS ID (--binary FILE | --xml FILE)\n"
                                "        make the interim animation of an id\n"
+                               "  font MANIFEST ID ASSETS-DIR STRINGS OUT-DIR\n"
+                               "        make a font in the binary format and its atlases from its recipe\n"
+                               "  text-font MANIFEST ID ASSETS-DIR STRINGS OUT-DIR\n"
+                               "        make the same font in the text format\n"
                                "  effect REQUIREMENTS ID OUT\n"
                                "        write the hixfx source of an interim effect\n"
                                "  sound REQUIREMENTS ID OUT\n"
@@ -148,23 +153,22 @@ int dispatch(const std::vector<std::string>& args, std::ostream& err) {
                                   std::to_string(row.width) + "x" + std::to_string(row.height));
         }
         writeParts(splitPicture(picture, row), row, a);
-    } else if (command == "reanim") {
-        Args a(args, 3);
-        a.only({"binary", "xml"});
+    } else if (command == "rig") {
+        Args a(args, 4);
+        a.only({});
         Manifest manifest = Manifest::read(a.words[0]);
         Requirements requirements = Requirements::read(a.words[1]);
         const AnimationNeed* need = requirements.animation(a.words[2]);
         if (!need) {
             throw platform::Error(a.words[2] + " has no animation line in the requirements");
         }
-        if (a.options.size() != 1) {
-            throw UsageError();
-        }
-        if (const std::string* binary = a.option("binary")) {
-            writeIfChanged(*binary, interimReanimBinary(*need, manifest));
-        } else {
-            writeIfChanged(*a.option("xml"), interimReanimXml(*need, manifest));
-        }
+        writeIfChanged(a.words[3], interimRig(*need, manifest));
+    } else if (command == "font" || command == "text-font") {
+        Args a(args, 5);
+        a.only({});
+        std::vector<std::string> texts = {readTextFile(a.words[3])};
+        auto build = command == "font" ? buildFont : buildTextFont;
+        build(Manifest::read(a.words[0]), a.words[1], a.words[2], texts, a.words[4]);
     } else if (command == "effect") {
         Args a(args, 3);
         a.only({});

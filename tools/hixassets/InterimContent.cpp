@@ -4,7 +4,6 @@
 #include <cmath>
 #include <sstream>
 
-#include "platform/Bytes.h"
 #include "platform/Error.h"
 #include "platform/Numbers.h"
 
@@ -14,28 +13,12 @@ namespace {
 
 constexpr int kDefaultFps = 12;
 constexpr int kFramesWithoutClips = 10;
-constexpr double kStepPerFrame = 3;
+// How far _ground moves over a clip: enough for the code's walk and roll to take a visible speed.
+constexpr int kGroundDistance = 27;
 // An interim effect's emitter lives 50 updates; its picture is never drawn, as it spawns nothing.
 constexpr int kEffectDuration = 50;
 constexpr const char* kEffectImage = "IMAGE_STAR_PARTICLES";
 constexpr double kDefaultSoundLength = 0.15;
-
-struct Frame {
-    bool shown = false;
-    double x = 0;
-    double y = 0;
-};
-
-struct Track {
-    std::string name;
-    std::string image;
-    std::vector<Frame> frames;
-};
-
-struct Layout {
-    int fps = kDefaultFps;
-    std::vector<Track> tracks;
-};
 
 std::string partsImage(const AnimationNeed& need, const Manifest& manifest) {
     for (const ManifestRow& r : manifest.rows()) {
@@ -46,136 +29,59 @@ std::string partsImage(const AnimationNeed& need, const Manifest& manifest) {
     throw platform::Error(need.id + ": no image id starts with '" + need.parts + "' to draw its parts");
 }
 
-Layout layOut(const AnimationNeed& need, const Manifest& manifest) {
-    Layout layout;
-    layout.fps = need.fps.value_or(kDefaultFps);
-    struct Range {
-        int start;
-        int count;
-    };
-    std::vector<Range> ranges;
-    int total = 0;
-    for (const ClipNeed& c : need.clips) {
-        ranges.push_back({total, c.interimFrames()});
-        total += c.interimFrames();
-    }
-    if (need.clips.empty()) {
-        ranges.push_back({0, kFramesWithoutClips});
-        total = kFramesWithoutClips;
-    }
-    auto motion = [&](int direction) {
-        std::vector<Frame> frames(static_cast<size_t>(total));
-        for (const Range& r : ranges) {
-            for (int i = 0; i < r.count; ++i) {
-                frames[static_cast<size_t>(r.start + i)] = {true, direction * kStepPerFrame * i, 0};
-            }
-        }
-        return frames;
-    };
-    auto velocityOf = [&](const std::string& name) {
-        for (const TrackNeed& t : need.tracks) {
-            if (t.name == name && t.uses.count("velocity")) {
-                return t.direction;
-            }
-        }
-        return 0;
-    };
-    for (size_t i = 0; i < need.clips.size(); ++i) {
-        Track t{need.clips[i].name, "", std::vector<Frame>(static_cast<size_t>(total))};
-        int direction = velocityOf(t.name);
-        for (int f = 0; f < ranges[i].count; ++f) {
-            t.frames[static_cast<size_t>(ranges[i].start + f)] = {true, direction * kStepPerFrame * f, 0};
-        }
-        layout.tracks.push_back(std::move(t));
-    }
-    std::string body = partsImage(need, manifest);
-    Track bodyTrack{"interim_body", body, std::vector<Frame>(static_cast<size_t>(total))};
-    for (int f = 0; f < total; ++f) {
-        bodyTrack.frames[static_cast<size_t>(f)] = {true, 0, static_cast<double>(f % 2)};
-    }
-    layout.tracks.push_back(std::move(bodyTrack));
-    int slot = 0;
-    for (const TrackNeed& t : need.tracks) {
-        bool isClip = std::any_of(need.clips.begin(), need.clips.end(),
-                                  [&](const ClipNeed& c) { return c.name == t.name; });
-        if (isClip) {
-            continue;
-        }
-        for (int n = 0; n < t.count; ++n) {
-            if (t.direction != 0) {
-                layout.tracks.push_back({t.name, "", motion(t.direction)});
-                continue;
-            }
-            // Parts stand in a small grid beside the body, so a contact sheet shows each one.
-            double x = 12.0 * (1 + slot % 4);
-            double y = 12.0 * (slot / 4);
-            ++slot;
-            Track part{t.name, t.image.empty() ? body : t.image,
-                       std::vector<Frame>(static_cast<size_t>(total))};
-            for (auto& f : part.frames) {
-                f = {true, x, y};
-            }
-            layout.tracks.push_back(std::move(part));
-        }
-    }
-    return layout;
+bool isClip(const AnimationNeed& need, const std::string& name) {
+    return std::any_of(need.clips.begin(), need.clips.end(),
+                       [&](const ClipNeed& c) { return c.name == name; });
 }
 
 } // namespace
 
-std::vector<uint8_t> interimReanimBinary(const AnimationNeed& need, const Manifest& manifest) {
-    Layout layout = layOut(need, manifest);
-    platform::ByteWriter out;
-    out.writeInt(layout.fps);
-    out.writeInt(static_cast<int32_t>(layout.tracks.size()));
-    for (const Track& t : layout.tracks) {
-        out.writeUTF(t.name);
-        out.writeInt(static_cast<int32_t>(t.frames.size()));
-        bool named = false;
-        for (const Frame& f : t.frames) {
-            if (!f.shown) {
-                out.writeInt(-1);
-                continue;
-            }
-            out.writeInt(0);
-            out.writeFloat(1);
-            out.writeDouble(0);
-            out.writeDouble(0);
-            out.writeDouble(1);
-            out.writeDouble(1);
-            out.writeDouble(f.x);
-            out.writeDouble(f.y);
-            // An empty id repeats the track's last picture.
-            out.writeUTF(named ? "" : t.image);
-            named = named || !t.image.empty();
-        }
-    }
-    return out.take();
-}
-
-std::string interimReanimXml(const AnimationNeed& need, const Manifest& manifest) {
-    Layout layout = layOut(need, manifest);
+std::string interimRig(const AnimationNeed& need, const Manifest& manifest) {
+    std::string body = partsImage(need, manifest);
     std::ostringstream out;
-    out << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<reanim>\n<fps>" << layout.fps << "</fps>\n";
-    for (const Track& t : layout.tracks) {
-        out << "<track>\n<name>" << t.name << "</name>\n";
-        bool first = true;
-        for (const Frame& f : t.frames) {
-            // Each frame gives every value, so none depends on what the format inherits.
-            out << "<t><f>" << (f.shown ? 0 : -1) << "</f>";
-            if (f.shown) {
-                out << "<x>" << platform::formatNumber(f.x) << "</x><y>" << platform::formatNumber(f.y)
-                    << "</y>";
-                if (first && !t.image.empty()) {
-                    out << "<i>" << t.image << "</i>";
-                }
-                first = false;
-            }
-            out << "</t>\n";
+    out << "# Interim placeholder for " << need.id
+        << ", made by hixassets from requirements.txt; the real rig\n"
+        << "# replaces it.\n"
+        << "fps " << need.fps.value_or(kDefaultFps) << "\n"
+        << "part interim_body image " << body << "\n";
+    // A played track that must also move, like the bowling nut's _ground, is shown only in a roll
+    // clip of its own, so that its range is the roll.
+    const TrackNeed* rolled = nullptr;
+    int ground = 0;
+    int slot = 0;
+    for (const TrackNeed& t : need.tracks) {
+        if (t.direction != 0) {
+            ground = t.direction;
+            rolled = isClip(need, t.name) ? &t : rolled;
+            out << "part " << t.name << (rolled == &t ? " hidden" : "") << "\n";
+            continue;
         }
-        out << "</track>\n";
+        for (int n = 1; n <= t.count; ++n) {
+            // Parts stand in a small grid beside the body, so a contact sheet shows each one.
+            std::string name = t.count > 1 ? t.name + "_" + std::to_string(n) : t.name;
+            out << "part " << name << " image " << (t.image.empty() ? body : t.image) << " at "
+                << 12 * (1 + slot % 4) << " " << 12 * (slot / 4) << (t.count > 1 ? " track " + t.name : "")
+                << "\n";
+            ++slot;
+        }
     }
-    out << "</reanim>\n";
+    for (const ClipNeed& c : need.clips) {
+        if (rolled && c.name == rolled->name) {
+            out << "clip interim_roll " << c.interimFrames() << (c.mode == "loop" ? " loop" : "") << "\n"
+                << "  show " << c.name << "\n";
+        } else {
+            out << "clip " << c.name << " " << c.interimFrames() << (c.mode == "loop" ? " loop" : "") << "\n";
+        }
+        if (ground != 0) {
+            out << "  ground " << ground * kGroundDistance << "\n";
+        }
+        for (size_t e = 0; e < c.events.size(); ++e) {
+            out << "  event e" << e + 1 << " " << platform::formatNumber(c.events[e]) << "\n";
+        }
+    }
+    if (need.clips.empty()) {
+        out << "clip interim " << kFramesWithoutClips << " loop\n";
+    }
     return out.str();
 }
 

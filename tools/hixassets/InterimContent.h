@@ -1,23 +1,18 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
-#include <vector>
 
 #include "hixassets/Manifest.h"
 #include "hixassets/Requirements.h"
 
 namespace hixassets {
 
-// An interim animation in the binary animation format: every clip of its requirements laid out
-// one after another, each as a track shown on its own frames; every required track (as many as
-// asked) showing its picture on every frame; velocity tracks moving 3 px a frame through each clip
-// the way the code needs; and a body part so that the animation shows something. Pictures come
-// from the requirement, else from the first manifest image with the animation's parts prefix.
-std::vector<uint8_t> interimReanimBinary(const AnimationNeed& need, const Manifest& manifest);
-
-// The same animation in the XML animation format (the title screen's two bar animations).
-std::string interimReanimXml(const AnimationNeed& need, const Manifest& manifest);
+// The hixanim rig source of an interim animation: every clip of its requirements, in order, with
+// the events it names; every required track (as many as asked) as a part showing its picture,
+// from the requirement or else the first manifest image with the animation's parts prefix; the
+// velocity track moving through every clip the way the code needs; and a body part so that the
+// animation shows something.
+std::string interimRig(const AnimationNeed& need, const Manifest& manifest);
 
 // The hixfx source of an interim effect: one emitter that spawns nothing and either ends after
 // half a second or, for an effect that loops, runs until stopped.

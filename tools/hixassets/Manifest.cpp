@@ -28,7 +28,7 @@ constexpr KindInfo kKinds[] = {
     {Kind::Image, "image", "IMAGE_", ".svg"},
     {Kind::Sound, "sound", "SOUND_", ".txt"},
     {Kind::Font, "font", "", ".txt"},
-    {Kind::Reanim, "reanim", "REANIM_", ".txt"},
+    {Kind::Reanim, "reanim", "REANIM_", ".rig"},
     {Kind::Particle, "particle", "PARTICLE_", ".txt"},
 };
 

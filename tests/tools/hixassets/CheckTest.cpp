@@ -28,7 +28,7 @@ protected:
         "image IMAGE_REANIM_SUN1 52x52 1x1 rgb final images/final.svg library\n"
         "image IMAGE_FONT_PICO129 - 1x1 alpha interim fonts/pico129.txt library\n"
         "font FONT_PICO129 - - - interim fonts/pico129.txt library\n"
-        "reanim REANIM_SUN - - - interim animations/sun.txt library\n"
+        "reanim REANIM_SUN - - - interim animations/sun.rig library\n"
         "particle PARTICLE_AWARD - - - interim effects/award.txt library\n";
     static inline const std::string kNeeds = "animation REANIM_SUN parts=IMAGE_REANIM_SUN\n"
                                              "  clip Sun1 loop rate=6\n"
@@ -47,7 +47,7 @@ TEST_F(CheckTest, ReportsEveryDisagreement) {
     auto problems = check("image IMAGE_SOLD 10x10 1x1 rgb final images/gone.svg library\n"
                           "image IMAGE_DRAWN 10x10 1x1 rgb interim images/drawn.svg library\n"
                           "image IMAGE_FONT_X - 1x1 alpha final fonts/pico129.txt library\n"
-                          "reanim REANIM_LOST - - - interim animations/lost.txt library\n"
+                          "reanim REANIM_LOST - - - interim animations/lost.rig library\n"
                           "particle PARTICLE_LOST - - - interim effects/lost.txt library\n",
                           kNeeds + "picture IMAGE_SEEDBACK min=50x50 max=40x70 cels=1x2\n"
                                    "picture IMAGE_NONE size=1x1\n"

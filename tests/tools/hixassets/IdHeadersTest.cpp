@@ -14,7 +14,7 @@ TEST(IdHeadersTest, IdsAndLoaderRowsComeFromTheSameLines) {
         Manifest::parse("image IMAGE_SEEDS 414x65 1x9 rgb interim images/seeds.svg library\n"
                         "image IMAGE_BLANK 8x8 1x1 alpha interim images/blank.svg library\n"
                         "image IMAGE_EDITBOX 180x24 1x1 rgb+alpha interim images/editbox.svg library\n"
-                        "reanim REANIM_SUN - - - interim animations/sun.txt library\n",
+                        "reanim REANIM_SUN - - - interim animations/sun.rig library\n",
                         "m"));
     ASSERT_EQ(files.size(), 10u);
     const std::string& images = files["HixImages.inc"];

@@ -5,6 +5,9 @@
 #include "framework/resources/reanimator/ReanimTrack.h"
 #include "framework/resources/reanimator/XMLReanimDescriptor.h"
 
+#include "hixanim/AnimWriters.h"
+#include "hixanim/Baker.h"
+#include "hixanim/RigParser.h"
 #include "hixassets/InterimContent.h"
 #include "hixassets/InterimPicture.h"
 
@@ -30,6 +33,7 @@ const Requirements& needs() {
                             "  track anim_cone1 show,hide image=IMAGE_REANIM_ZOMBIE_CONE1\n"
                             "  track rock draw count=2\n"
                             "animation REANIM_WALLNUT parts=IMAGE_REANIM_ZOMBIE_BODY\n"
+                            "  clip anim_idle1 loop frames=3\n"
                             "  clip _ground loop frames=5\n"
                             "  track _ground velocity dir=-x\n",
                             "r");
@@ -103,23 +107,24 @@ void expectZombie(const framework::ReanimDefinition& d) {
     EXPECT_EQ(rocks, 2);
 }
 
-TEST(InterimTest, AnimationsCarryEveryClipAndTrackInBothFormats) {
-    const AnimationNeed& zombie = *needs().animation("REANIM_ZOMBIE");
-    auto binary = framework::ByteReanimDescriptor(interimReanimBinary(zombie, manifest())).parse(kNoImages);
-    expectZombie(*binary);
-    std::string xml = interimReanimXml(zombie, manifest());
-    auto fromXml =
-        framework::XMLReanimDescriptor(std::vector<uint8_t>(xml.begin(), xml.end())).parse(kNoImages);
-    expectZombie(*fromXml);
+hixanim::BakedAnimation baked(const char* id) {
+    return hixanim::bake(hixanim::RigParser::parse(id, interimRig(*needs().animation(id), manifest())));
 }
 
-TEST(InterimTest, APlayedVelocityTrackMovesTheWayAsked) {
-    auto d =
-        framework::ByteReanimDescriptor(interimReanimBinary(*needs().animation("REANIM_WALLNUT"), manifest()))
-            .parse(kNoImages);
+TEST(InterimTest, AnimationsCarryEveryClipAndTrackInBothFormats) {
+    hixanim::BakedAnimation zombie = baked("REANIM_ZOMBIE");
+    expectZombie(*framework::ByteReanimDescriptor(hixanim::writeBinary(zombie)).parse(kNoImages));
+    std::string xml = hixanim::writeXml(zombie);
+    expectZombie(
+        *framework::XMLReanimDescriptor(std::vector<uint8_t>(xml.begin(), xml.end())).parse(kNoImages));
+}
+
+TEST(InterimTest, APlayedVelocityTrackMovesOnlyThroughItsRoll) {
+    auto d = framework::ByteReanimDescriptor(hixanim::writeBinary(baked("REANIM_WALLNUT"))).parse(kNoImages);
     auto& ground = d->getTrack("_ground");
-    EXPECT_EQ(rangeOf(ground), std::make_pair(0, 4));
-    EXPECT_LT(ground.transformAt(4)->tX, ground.transformAt(0)->tX);
+    EXPECT_EQ(rangeOf(ground), std::make_pair(3, 7));
+    EXPECT_LT(ground.transformAt(7)->tX, ground.transformAt(3)->tX);
+    EXPECT_EQ(rangeOf(d->getTrack("anim_idle1")), std::make_pair(0, 2));
 }
 
 TEST(InterimTest, SoundRecipesHonourTheirLengths) {
