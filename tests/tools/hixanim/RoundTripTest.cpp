@@ -52,7 +52,7 @@ clip anim_death 6
     body angle 91 alpha 0
 )";
 
-TEST(RoundTrip, BothFormatsReadBackAsTheBakedAnimation) {
+TEST(HixanimRoundTrip, BothFormatsReadBackAsTheBakedAnimation) {
     BakedAnimation baked = bakeText(kZombie);
     std::string xmlText = writeXml(baked);
     auto none = [](const std::string&) { return std::shared_ptr<framework::ImageInst>(); };
