@@ -59,22 +59,27 @@ void checkPicture(const PictureNeed& need, const ManifestRow& row, Problems& pro
     }
 }
 
-bool anyImageStartsWith(const Manifest& manifest, std::string_view prefix) {
-    for (const ManifestRow* r : manifest.ofKind(Kind::Image)) {
-        if (r->id.starts_with(prefix)) {
-            return true;
-        }
-    }
-    return false;
-}
-
 void checkAnimation(const AnimationNeed& need, const Manifest& manifest, Problems& problems) {
-    if (need.parts.empty() || !anyImageStartsWith(manifest, need.parts)) {
+    const ManifestRow* animation = manifest.find(need.id);
+    bool title = animation && animation->title;
+    // The title screen's animations are built before the library loads, from its own images only.
+    auto checkImage = [&](const ManifestRow& image, int line) {
+        if (title && !image.title) {
+            problems.add(line, need.id + " belongs to the title screen, but " + image.id + " does not");
+        }
+    };
+    const ManifestRow* body = manifest.firstImageStartingWith(need.parts);
+    if (!body) {
         problems.add(need.line, need.id + ": parts= must be the prefix of some image ids");
+    } else {
+        checkImage(*body, need.line);
     }
     for (const TrackNeed& t : need.tracks) {
-        if (!t.image.empty()) {
-            rowOf(manifest, problems, t.image, Kind::Image, t.line);
+        if (t.image.empty()) {
+            continue;
+        }
+        if (const ManifestRow* image = rowOf(manifest, problems, t.image, Kind::Image, t.line)) {
+            checkImage(*image, t.line);
         }
     }
 }

@@ -21,10 +21,8 @@ constexpr const char* kEffectImage = "IMAGE_STAR_PARTICLES";
 constexpr double kDefaultSoundLength = 0.15;
 
 std::string partsImage(const AnimationNeed& need, const Manifest& manifest) {
-    for (const ManifestRow& r : manifest.rows()) {
-        if (r.kind == Kind::Image && !need.parts.empty() && r.id.starts_with(need.parts)) {
-            return r.id;
-        }
+    if (const ManifestRow* row = manifest.firstImageStartingWith(need.parts)) {
+        return row->id;
     }
     throw platform::Error(need.id + ": no image id starts with '" + need.parts + "' to draw its parts");
 }

@@ -181,4 +181,13 @@ std::vector<const ManifestRow*> Manifest::ofKind(Kind kind) const {
     return rows;
 }
 
+const ManifestRow* Manifest::firstImageStartingWith(std::string_view prefix) const {
+    for (const auto& r : mRows) {
+        if (r.kind == Kind::Image && !prefix.empty() && r.id.starts_with(prefix)) {
+            return &r;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace hixassets

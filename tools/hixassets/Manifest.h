@@ -44,6 +44,8 @@ public:
     // The row of an id, or nullptr.
     const ManifestRow* find(std::string_view id) const;
     std::vector<const ManifestRow*> ofKind(Kind kind) const;
+    // The first image whose id starts with the prefix, or nullptr.
+    const ManifestRow* firstImageStartingWith(std::string_view prefix) const;
 
 private:
     std::vector<ManifestRow> mRows;
