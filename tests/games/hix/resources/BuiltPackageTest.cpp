@@ -24,6 +24,7 @@
 #include "framework/resources/reanimator/Reanimator.h"
 #include "framework/resources/reanimator/XMLReanimDescriptor.h"
 
+#include "games/hix/BuiltGame.h"
 #include "games/hix/resources/HixFonts.h"
 #include "games/hix/resources/HixImageLoader.h"
 #include "games/hix/resources/HixParticles.h"
@@ -39,42 +40,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kGame = fs::path(HIX_BINARY_DIR) / "game";
-const fs::path kAssets = fs::path(HIX_SOURCE_DIR) / "assets";
-
 std::vector<uint8_t> fileBytes(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), {});
 }
-
-class App : public framework::AppBase {
-public:
-    App() : AppBase("hix") {}
-    void start() override {
-        started = true;
-        AppBase::start();
-    }
-    bool started = false;
-};
 
 // The built game folder on the headless runtime. The title screen's own assets from main.pak are
 // registered first, as the title screen does, then the library is loaded.
 class BuiltPackage : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        platform::log::setStderr(false);
-        platform::HeadlessOptions options;
-        options.dataDir = kGame;
-        sRuntime = new platform::HeadlessRuntime(options);
-        sApp = new App();
-        sApp->setAppWidth(540);
-        sApp->setAppHeight(405);
-        sApp->setScreenWidth(540);
-        sApp->setScreenHeight(405);
-        sApp->init();
-        for (int i = 0; i < 5 && !sApp->started; ++i) {
-            sRuntime->frame(10);
-        }
+        sApp = &test::BuiltGame::get().app();
         sReanimator = new framework::Reanimator(sApp);
         sParticles = new framework::ParticleManager(sApp);
         registerTitleAssets();
@@ -86,19 +62,17 @@ protected:
         });
         resources.loadResourceLibrary("resources.pak");
         for (int i = 0; i < 100 && resources.isLoading(); ++i) {
-            sRuntime->frame(10);
+            test::BuiltGame::get().runtime().frame(10);
         }
     }
 
     static void TearDownTestSuite() {
         delete sParticles;
         delete sReanimator;
-        delete sApp;
-        delete sRuntime;
     }
 
     static void registerTitleAssets() {
-        auto main = platform::Package::parse(fileBytes(kGame / "main.pak"), "main.pak");
+        auto main = platform::Package::parse(fileBytes(test::gameDir() / "main.pak"), "main.pak");
         auto bitmap = [main](const std::string& entry) {
             return [main, entry] { return platform::decodePng(main->entry(entry), entry); };
         };
@@ -134,15 +108,15 @@ protected:
         "IMAGE_REANIM_ZOMBIE_JAW",
     };
 
-    static inline platform::HeadlessRuntime* sRuntime = nullptr;
-    static inline App* sApp = nullptr;
+    static inline framework::AppBase* sApp = nullptr;
     static inline framework::Reanimator* sReanimator = nullptr;
     static inline framework::ParticleManager* sParticles = nullptr;
     static inline HixResources* sLibrary = nullptr;
     static inline std::set<const framework::ResourceObject*> sTitleRows;
 
-    const hixassets::Manifest mManifest = hixassets::Manifest::read(kAssets / "manifest.txt");
-    const hixassets::Requirements mNeeds = hixassets::Requirements::read(kAssets / "requirements.txt");
+    const hixassets::Manifest mManifest = hixassets::Manifest::read(test::assetsDir() / "manifest.txt");
+    const hixassets::Requirements mNeeds =
+        hixassets::Requirements::read(test::assetsDir() / "requirements.txt");
 };
 
 TEST_F(BuiltPackage, TheLibraryLoadsWithEveryRow) {
@@ -209,7 +183,7 @@ std::u16string utf16(std::string_view text) {
 }
 
 TEST_F(BuiltPackage, EveryFontParsesAndDrawsEveryCharacterOfTheTexts) {
-    std::ifstream in(kAssets / "properties/externalStrings.txt", std::ios::binary);
+    std::ifstream in(test::assetsDir() / "properties/externalStrings.txt", std::ios::binary);
     std::string strings((std::istreambuf_iterator<char>(in)), {});
     std::set<char16_t> used;
     for (char16_t c : utf16(strings)) {
@@ -298,7 +272,7 @@ TEST_F(BuiltPackage, EveryEffectParsesAndEndsOrLoopsAsTheCodeNeeds) {
 }
 
 TEST_F(BuiltPackage, SoundsKeepTheLengthsTheCodeTimesBy) {
-    auto package = platform::Package::parse(fileBytes(kGame / "resources.pak"), "resources.pak");
+    auto package = platform::Package::parse(fileBytes(test::gameDir() / "resources.pak"), "resources.pak");
     for (const auto& need : mNeeds.sounds()) {
         SCOPED_TRACE(need.id);
         auto row = std::find_if(HixSoundLoader::ROWS.begin(), HixSoundLoader::ROWS.end(),
