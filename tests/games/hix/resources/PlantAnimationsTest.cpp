@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <numbers>
@@ -98,6 +99,76 @@ TEST(PlantAnimations, TheWallnutRollsRightTurningAboutItsMiddle) {
     double turned = body->transformAt(roll.last)->kX - body->transformAt(roll.first)->kX;
     EXPECT_NEAR(std::abs(turned), 2 * std::numbers::pi, 0.01) << "a whole turn a pass, drawn clockwise";
     EXPECT_LT(turned, 0);
+}
+
+bool isAuthored(const std::string& id) {
+    std::vector<std::string> plants = authoredPlants();
+    return std::find(plants.begin(), plants.end(), id) != plants.end();
+}
+
+// The pea shooters: the picture of the snout's opening, and where the pea's 27 x 27 picture starts
+// (the origin the shooting code gives, from the plant's position).
+struct PeaShooter {
+    const char* id;
+    const char* mouth;
+    double peaX;
+} const kPeaShooters[] = {
+    {"REANIM_PEASHOOTERSINGLE", "IMAGE_REANIM_PEASHOOTER_LIPS", 30},
+    {"REANIM_PEASHOOTER", "IMAGE_REANIM_PEASHOOTER_LIPS", 30},
+    {"REANIM_LEFTPEATER", "IMAGE_REANIM_PEASHOOTER_LIPS", 20},
+    {"REANIM_SNOWPEA", "IMAGE_REANIM_SNOWPEA_MOUTH", 30},
+};
+
+TEST(PlantAnimations, PeaShootersDrawTheirHeadOnceAndShootFromTheMouth) {
+    const PackagedAnimations& animations = PackagedAnimations::get();
+    for (const PeaShooter& shooter : kPeaShooters) {
+        if (!isAuthored(shooter.id)) {
+            continue;
+        }
+        SCOPED_TRACE(shooter.id);
+        auto d = animations.definition(shooter.id);
+        FrameRange body = rangeOf(d->getTrack("anim_idle"));
+        std::vector<FrameRange> head{rangeOf(d->getTrack("anim_head_idle")),
+                                     rangeOf(d->getTrack("anim_shooting"))};
+        // The body instance draws every track shown on its frames, the head instance likewise.
+        int bodyParts = 0, headParts = 0;
+        for (const auto& track : d->tracks) {
+            bool inBody = false, inHead = false;
+            for (int f = 0; f < track->numTransforms; ++f) {
+                const framework::ReanimTransform& t = *track->transformAt(f);
+                if (t.isShown() && t.hasImage()) {
+                    inBody = inBody || body.contains(f);
+                    inHead = inHead || head[0].contains(f) || head[1].contains(f);
+                }
+            }
+            EXPECT_FALSE(inBody && inHead) << track->name << " would be drawn by both instances";
+            bodyParts += inBody;
+            headParts += inHead;
+        }
+        EXPECT_GT(bodyParts, 2);
+        EXPECT_GT(headParts, 2);
+        const framework::ReanimTrack& stem = d->getTrack("anim_stem");
+        for (int f = body.first; f <= body.last; ++f) {
+            EXPECT_TRUE(stem.transformAt(f)->isShown()) << "the head follows the stem on body frame " << f;
+        }
+
+        const hixassets::ClipNeed* shooting = nullptr;
+        for (const auto& clip : animations.need(shooter.id).clips) {
+            shooting = clip.name == "anim_shooting" ? &clip : shooting;
+        }
+        ASSERT_TRUE(shooting && shooting->events.size() == 1);
+        int fire =
+            head[1].first + static_cast<int>(std::lround(shooting->events[0] * (head[1].frames() - 1)));
+        const framework::ReanimTrack* mouth = trackShowing(*d, shooter.mouth);
+        ASSERT_TRUE(mouth);
+        auto opening = animations.placed(*mouth->transformAt(fire));
+        ASSERT_TRUE(opening) << "the snout shows when the pea leaves";
+        platform::Point pea{shooter.peaX + 13.5, 5 + 13.5};
+        EXPECT_TRUE(pea.x >= opening->x - 3 && pea.x <= opening->right() + 3 && pea.y >= opening->y - 3 &&
+                    pea.y <= opening->bottom() + 3)
+            << "the pea at " << pea.x << ", " << pea.y << " leaves from the snout at " << opening->x << ", "
+            << opening->y << " to " << opening->right() << ", " << opening->bottom();
+    }
 }
 
 } // namespace
