@@ -46,28 +46,32 @@ const framework::ReanimTrack* trackShowing(const framework::ReanimDefinition& d,
     return nullptr;
 }
 
-// Where the plant's box (54 x 54 at the plant's position) lies in its animation's coordinates:
-// the left peater stands 20 px left of its cell, the chomper 5 px right of it.
-struct Box {
+// Where the plant's cell lies in its animation's coordinates: the left peater stands 20 px left of
+// its cell, the chomper 5 px right of it. The chomper's bite reaches for a zombie in the next cell
+// as far as its own 54 px box, which starts at its position.
+struct Cell {
     const char* id;
     double x;
-} const kBoxes[] = {{"REANIM_LEFTPEATER", 20}, {"REANIM_CHOMPER", -5}};
+    const char* reach;
+} const kCells[] = {{"REANIM_LEFTPEATER", 20, ""}, {"REANIM_CHOMPER", -5, "anim_bite"}};
 
 TEST(PlantAnimations, StayInTheirCell) {
     const PackagedAnimations& animations = PackagedAnimations::get();
     for (const std::string& id : authoredPlants()) {
         SCOPED_TRACE(id);
         auto d = animations.definition(id);
-        double left = 0;
-        for (const Box& b : kBoxes) {
-            left = id == b.id ? b.x : left;
+        const Cell* cell = nullptr;
+        for (const Cell& c : kCells) {
+            cell = id == c.id ? &c : cell;
         }
         for (const auto& clip : animations.need(id).clips) {
+            double left = cell == nullptr ? 0 : cell->x;
+            double right = cell != nullptr && clip.name == cell->reach ? 54 : left + 54;
             FrameRange range = rangeOf(d->getTrack(clip.name));
             for (const auto& track : d->tracks) {
                 for (int f = range.first; f <= range.last; ++f) {
                     if (auto r = animations.placed(*track->transformAt(f))) {
-                        EXPECT_TRUE(r->x >= left - 0.5 && r->right() <= left + 54.5 && r->y >= -0.5 &&
+                        EXPECT_TRUE(r->x >= left - 0.5 && r->right() <= right + 0.5 && r->y >= -0.5 &&
                                     r->bottom() <= 54.5)
                             << clip.name << " frame " << f << ": " << track->name << " at " << r->x << ", "
                             << r->y << " to " << r->right() << ", " << r->bottom();
