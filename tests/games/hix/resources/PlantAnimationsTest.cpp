@@ -2,6 +2,8 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <numbers>
+#include <string>
+#include <vector>
 
 #include "framework/resources/reanimator/ReanimTrack.h"
 
@@ -48,12 +50,18 @@ const framework::ReanimTrack* trackShowing(const framework::ReanimDefinition& d,
 
 // Where the plant's cell lies in its animation's coordinates: the left peater stands 20 px left of
 // its cell, the chomper 5 px right of it. The chomper's bite reaches for a zombie in the next cell
-// as far as its own 54 px box, which starts at its position.
+// as far as its own 54 px box, which starts at its position; the squash's jump is carried out of
+// its cell by the code.
 struct Cell {
     const char* id;
     double x;
-    const char* reach;
-} const kCells[] = {{"REANIM_LEFTPEATER", 20, ""}, {"REANIM_CHOMPER", -5, "anim_bite"}};
+    std::string reach;
+    std::vector<std::string> airborne;
+} const kCells[] = {
+    {"REANIM_LEFTPEATER", 20, "", {}},
+    {"REANIM_CHOMPER", -5, "anim_bite", {}},
+    {"REANIM_SQUASH", 0, "", {"anim_jumpup", "anim_jumpdown"}},
+};
 
 TEST(PlantAnimations, StayInTheirCell) {
     const PackagedAnimations& animations = PackagedAnimations::get();
@@ -65,6 +73,10 @@ TEST(PlantAnimations, StayInTheirCell) {
             cell = id == c.id ? &c : cell;
         }
         for (const auto& clip : animations.need(id).clips) {
+            if (cell != nullptr &&
+                std::find(cell->airborne.begin(), cell->airborne.end(), clip.name) != cell->airborne.end()) {
+                continue;
+            }
             double left = cell == nullptr ? 0 : cell->x;
             double right = cell != nullptr && clip.name == cell->reach ? 54 : left + 54;
             FrameRange range = rangeOf(d->getTrack(clip.name));
@@ -172,6 +184,26 @@ TEST(PlantAnimations, PeaShootersDrawTheirHeadOnceAndShootFromTheMouth) {
                     pea.y <= opening->bottom() + 3)
             << "the pea at " << pea.x << ", " << pea.y << " leaves from the snout at " << opening->x << ", "
             << opening->y << " to " << opening->right() << ", " << opening->bottom();
+    }
+}
+
+TEST(PlantAnimations, TheSquashLooksAndJumpsWithoutMoving) {
+    if (!isAuthored("REANIM_SQUASH")) {
+        GTEST_SKIP() << "the squash's rig is not written yet";
+    }
+    auto d = PackagedAnimations::get().definition("REANIM_SQUASH");
+    const framework::ReanimTrack* body = trackShowing(*d, "IMAGE_REANIM_SQUASH_BODY");
+    ASSERT_TRUE(body);
+    // The middle of its base, where it stands; the code alone moves the squash through the air.
+    auto base = [&](int f) { return body->transformAt(f)->matrix.transformPoint({24, 51}); };
+    platform::Point rest = base(rangeOf(d->getTrack("anim_idle")).first);
+    for (const char* clip :
+         {"anim_idle", "anim_lookleft", "anim_lookright", "anim_jumpup", "anim_jumpdown"}) {
+        FrameRange range = rangeOf(d->getTrack(clip));
+        for (int f = range.first; f <= range.last; ++f) {
+            EXPECT_NEAR(base(f).x, rest.x, 0.5) << clip << " frame " << f;
+            EXPECT_NEAR(base(f).y, rest.y, 0.5) << clip << " frame " << f;
+        }
     }
 }
 
