@@ -122,27 +122,17 @@ bool isAuthored(const std::string& id) {
     return std::find(plants.begin(), plants.end(), id) != plants.end();
 }
 
-// The pea shooters: the picture of the snout's opening, and where the pea's 27 x 27 picture starts
-// (the origin the shooting code gives, from the plant's position).
-struct PeaShooter {
-    const char* id;
-    const char* mouth;
-    double peaX;
-} const kPeaShooters[] = {
-    {"REANIM_PEASHOOTERSINGLE", "IMAGE_REANIM_PEASHOOTER_LIPS", 30},
-    {"REANIM_PEASHOOTER", "IMAGE_REANIM_PEASHOOTER_LIPS", 30},
-    {"REANIM_LEFTPEATER", "IMAGE_REANIM_PEASHOOTER_LIPS", 20},
-    {"REANIM_SNOWPEA", "IMAGE_REANIM_SNOWPEA_MOUTH", 30},
-};
+const char* const kPeaShooters[] = {"REANIM_PEASHOOTERSINGLE", "REANIM_PEASHOOTER", "REANIM_LEFTPEATER",
+                                    "REANIM_SNOWPEA"};
 
-TEST(PlantAnimations, PeaShootersDrawTheirHeadOnceAndShootFromTheMouth) {
+TEST(PlantAnimations, PeaShootersDrawTheirHeadOnce) {
     const PackagedAnimations& animations = PackagedAnimations::get();
-    for (const PeaShooter& shooter : kPeaShooters) {
-        if (!isAuthored(shooter.id)) {
+    for (const char* id : kPeaShooters) {
+        if (!isAuthored(id)) {
             continue;
         }
-        SCOPED_TRACE(shooter.id);
-        auto d = animations.definition(shooter.id);
+        SCOPED_TRACE(id);
+        auto d = animations.definition(id);
         FrameRange body = rangeOf(d->getTrack("anim_idle"));
         std::vector<FrameRange> head{rangeOf(d->getTrack("anim_head_idle")),
                                      rangeOf(d->getTrack("anim_shooting"))};
@@ -167,23 +157,53 @@ TEST(PlantAnimations, PeaShootersDrawTheirHeadOnceAndShootFromTheMouth) {
         for (int f = body.first; f <= body.last; ++f) {
             EXPECT_TRUE(stem.transformAt(f)->isShown()) << "the head follows the stem on body frame " << f;
         }
+    }
+}
 
+// Where each shot leaves, at the moment the code releases it: the picture of the mouth it leaves
+// from, and the point the code starts it at (from the plant's position) with how near the mouth
+// must be. A pea's 27 x 27 picture starts at the origin the shooting code gives; a puff's grows from
+// its corner at a third of its size; the fume cloud bursts beyond the horn.
+struct Shot {
+    const char* id;
+    const char* mouth;
+    platform::Point at;
+    double near;
+} const kShots[] = {
+    {"REANIM_PEASHOOTERSINGLE", "IMAGE_REANIM_PEASHOOTER_LIPS", {43.5, 18.5}, 3},
+    {"REANIM_PEASHOOTER", "IMAGE_REANIM_PEASHOOTER_LIPS", {43.5, 18.5}, 3},
+    {"REANIM_LEFTPEATER", "IMAGE_REANIM_PEASHOOTER_LIPS", {33.5, 18.5}, 3},
+    {"REANIM_SNOWPEA", "IMAGE_REANIM_SNOWPEA_MOUTH", {43.5, 18.5}, 3},
+    {"REANIM_PUFFSHROOM", "IMAGE_REANIM_PUFFSHROOM_TIP", {34, 34}, 6},
+    {"REANIM_FUMESHROOM", "IMAGE_REANIM_FUMESHROOM_TIP", {58, 24}, 10},
+};
+
+TEST(PlantAnimations, ShotsLeaveFromTheMouth) {
+    const PackagedAnimations& animations = PackagedAnimations::get();
+    for (const Shot& shot : kShots) {
+        if (!isAuthored(shot.id)) {
+            continue;
+        }
+        SCOPED_TRACE(shot.id);
+        auto d = animations.definition(shot.id);
+        FrameRange range = rangeOf(d->getTrack("anim_shooting"));
         const hixassets::ClipNeed* shooting = nullptr;
-        for (const auto& clip : animations.need(shooter.id).clips) {
+        for (const auto& clip : animations.need(shot.id).clips) {
             shooting = clip.name == "anim_shooting" ? &clip : shooting;
         }
-        ASSERT_TRUE(shooting && shooting->events.size() == 1);
-        int fire =
-            head[1].first + static_cast<int>(std::lround(shooting->events[0] * (head[1].frames() - 1)));
-        const framework::ReanimTrack* mouth = trackShowing(*d, shooter.mouth);
+        ASSERT_TRUE(shooting && !shooting->events.empty());
+        // The last moment the code acts at is the release.
+        int release =
+            range.first + static_cast<int>(std::lround(shooting->events.back() * (range.frames() - 1)));
+        const framework::ReanimTrack* mouth = trackShowing(*d, shot.mouth);
         ASSERT_TRUE(mouth);
-        auto opening = animations.placed(*mouth->transformAt(fire));
-        ASSERT_TRUE(opening) << "the snout shows when the pea leaves";
-        platform::Point pea{shooter.peaX + 13.5, 5 + 13.5};
-        EXPECT_TRUE(pea.x >= opening->x - 3 && pea.x <= opening->right() + 3 && pea.y >= opening->y - 3 &&
-                    pea.y <= opening->bottom() + 3)
-            << "the pea at " << pea.x << ", " << pea.y << " leaves from the snout at " << opening->x << ", "
-            << opening->y << " to " << opening->right() << ", " << opening->bottom();
+        auto opening = animations.placed(*mouth->transformAt(release));
+        ASSERT_TRUE(opening) << "the mouth shows when the shot leaves";
+        double dx = std::max({opening->x - shot.at.x, shot.at.x - opening->right(), 0.0});
+        double dy = std::max({opening->y - shot.at.y, shot.at.y - opening->bottom(), 0.0});
+        EXPECT_LE(std::hypot(dx, dy), shot.near)
+            << "the shot at " << shot.at.x << ", " << shot.at.y << " leaves from the mouth at " << opening->x
+            << ", " << opening->y << " to " << opening->right() << ", " << opening->bottom();
     }
 }
 
