@@ -51,7 +51,7 @@ const framework::ReanimTrack* trackShowing(const framework::ReanimDefinition& d,
 // Where the plant's cell lies in its animation's coordinates: the left peater stands 20 px left of
 // its cell, the chomper 5 px right of it. The chomper's bite reaches for a zombie in the next cell
 // as far as its own 54 px box, which starts at its position; the squash's jump is carried out of
-// its cell by the code.
+// its cell by the code, and the grave buster drops in from above.
 struct Cell {
     const char* id;
     double x;
@@ -61,6 +61,7 @@ struct Cell {
     {"REANIM_LEFTPEATER", 20, "", {}},
     {"REANIM_CHOMPER", -5, "anim_bite", {}},
     {"REANIM_SQUASH", 0, "", {"anim_jumpup", "anim_jumpdown"}},
+    {"REANIM_GRAVEBUSTER", 0, "", {"anim_land"}},
 };
 
 TEST(PlantAnimations, StayInTheirCell) {
