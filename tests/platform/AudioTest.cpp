@@ -71,6 +71,16 @@ std::vector<uint8_t> mp3Frames(int count, bool withLameTag, int delay = 576, int
     return b;
 }
 
+// A data folder holding music/ok.mp3, five frames long.
+std::filesystem::path folderWithASong(const std::string& name) {
+    auto dir = std::filesystem::temp_directory_path() / name;
+    std::filesystem::create_directories(dir / "music");
+    auto frames = mp3Frames(5, false);
+    std::ofstream(dir / "music" / "ok.mp3", std::ios::binary)
+        .write(reinterpret_cast<const char*>(frames.data()), static_cast<std::streamsize>(frames.size()));
+    return dir;
+}
+
 } // namespace
 
 TEST(AudioDecode, WavFormatsDecodeToTheirLength) {
@@ -175,13 +185,7 @@ TEST(SilentAudio, RefusesChannelsBeyondTheLimit) {
 TEST(SilentAudio, MusicThatCannotBeReadReportsAnError) {
     double clock = 0;
     EventQueue queue;
-    auto dir = std::filesystem::temp_directory_path() / "hix-silent-music";
-    std::filesystem::create_directories(dir / "music");
-    {
-        auto frames = mp3Frames(5, false);
-        std::ofstream(dir / "music" / "ok.mp3", std::ios::binary)
-            .write(reinterpret_cast<const char*>(frames.data()), static_cast<std::streamsize>(frames.size()));
-    }
+    auto dir = folderWithASong("hix-silent-music");
     SilentAudio audio([&] { return clock; }, queue, dir);
     std::string error;
     auto missing = audio.openMusic("music/none.mp3", 1000);
@@ -205,13 +209,7 @@ TEST(SilentAudio, MusicThatCannotBeReadReportsAnError) {
 TEST(SilentAudio, LoopingSongsWrapTheirPositionAndCompleteAfterTheLastPass) {
     double clock = 0;
     EventQueue queue;
-    auto dir = std::filesystem::temp_directory_path() / "hix-silent-loop";
-    std::filesystem::create_directories(dir / "music");
-    {
-        auto frames = mp3Frames(5, false);
-        std::ofstream(dir / "music" / "ok.mp3", std::ios::binary)
-            .write(reinterpret_cast<const char*>(frames.data()), static_cast<std::streamsize>(frames.size()));
-    }
+    auto dir = folderWithASong("hix-silent-loop");
     SilentAudio audio([&] { return clock; }, queue, dir);
     auto song = audio.openMusic("music/ok.mp3", 1000);
     const double length = 5 * 1152 * 1000.0 / 44100;

@@ -13,6 +13,8 @@
 #include "games/hix/HixMusic.h"
 #include "games/hix/resources/HixSoundLoader.h"
 
+#include "hixsynth/AudioBuffer.h"
+#include "hixsynth/Level.h"
 #include "hixsynth/Mp3Decoder.h"
 
 namespace hix {
@@ -20,8 +22,24 @@ namespace {
 
 constexpr double kFullScale = 32768;
 
-double decibels(double amplitude) {
-    return 20 * std::log10(std::max(amplitude, 1e-9) / kFullScale);
+// The samples as the synthesiser's own buffer, so that levels are measured as its renders are.
+hixsynth::AudioBuffer bufferOf(const std::vector<int16_t>& samples, int channels) {
+    hixsynth::AudioBuffer buffer(channels, samples.size() / static_cast<size_t>(channels));
+    for (size_t i = 0; i < samples.size(); ++i) {
+        buffer.channel(
+            static_cast<int>(i % static_cast<size_t>(channels)))[i / static_cast<size_t>(channels)] =
+            static_cast<float>(samples[i] / kFullScale);
+    }
+    return buffer;
+}
+
+// What a listener hears (the RMS of the loudest 0.4 s) and the peak, in dBFS.
+double loudnessOf(const hixsynth::AudioBuffer& buffer) {
+    return hixsynth::toDecibels(buffer.loudness(hixsynth::Level::kLoudnessWindow));
+}
+
+double peakOf(const hixsynth::AudioBuffer& buffer) {
+    return hixsynth::toDecibels(buffer.peak());
 }
 
 // One channel of interleaved samples.
@@ -32,34 +50,6 @@ std::vector<double> channelOf(const std::vector<int16_t>& samples, int channels,
         x.push_back(samples[i]);
     }
     return x;
-}
-
-double peakOf(const std::vector<int16_t>& samples) {
-    int peak = 0;
-    for (int16_t s : samples) {
-        peak = std::max(peak, std::abs(static_cast<int>(s)));
-    }
-    return peak;
-}
-
-// What a listener hears: the RMS of the loudest 0.4 s (all of it when shorter), over all channels.
-double loudnessOf(const std::vector<int16_t>& samples, int channels, int rate) {
-    size_t frames = samples.size() / static_cast<size_t>(channels);
-    std::vector<double> power(frames, 0.0);
-    for (size_t i = 0; i < samples.size(); ++i) {
-        power[i / static_cast<size_t>(channels)] += static_cast<double>(samples[i]) * samples[i] / channels;
-    }
-    size_t window = std::clamp<size_t>(static_cast<size_t>(0.4 * rate), 1, frames);
-    double sum = 0;
-    for (size_t i = 0; i < window; ++i) {
-        sum += power[i];
-    }
-    double best = sum;
-    for (size_t i = window; i < frames; ++i) {
-        sum += power[i] - power[i - window];
-        best = std::max(best, sum);
-    }
-    return std::sqrt(best / static_cast<double>(window));
 }
 
 double rmsOf(const std::vector<double>& x, size_t from, size_t count) {
@@ -109,12 +99,12 @@ TEST(AudioContent, EverySoundDecodesCleanlyAtItsLevel) {
         EXPECT_GE(seconds, 0.05);
         EXPECT_LE(seconds, 5.0);
 
-        double peak = peakOf(pcm.samples);
-        EXPECT_LE(decibels(peak), -0.9) << "clipped or at the ceiling";
-        EXPECT_GE(decibels(peak), -30) << "nearly silent";
+        hixsynth::AudioBuffer buffer = bufferOf(pcm.samples, pcm.channels);
+        EXPECT_LE(peakOf(buffer), -0.9) << "clipped or at the ceiling";
+        EXPECT_GE(peakOf(buffer), -30) << "nearly silent";
         // Between the quietest clicks and the loudest blasts of the level table, so that no sound
         // is lost under the music (songs sit at -20) or jumps out of the mix.
-        double loudness = decibels(loudnessOf(pcm.samples, pcm.channels, pcm.sampleRate));
+        double loudness = loudnessOf(buffer);
         EXPECT_GE(loudness, -27);
         EXPECT_LE(loudness, -13);
 
@@ -127,7 +117,7 @@ TEST(AudioContent, EverySoundDecodesCleanlyAtItsLevel) {
             opening = std::max(opening, std::abs(x[i]));
         }
         EXPECT_LE(std::abs(x.front()), 0.01 * kFullScale);
-        EXPECT_LE(opening, 0.5 * peak) << "the first quarter millisecond already near its peak";
+        EXPECT_LE(opening, 0.5 * buffer.peak() * kFullScale) << "the first quarter millisecond near the peak";
         EXPECT_LE(std::abs(x.back()), 0.01 * kFullScale);
     }
 }
@@ -139,9 +129,9 @@ TEST(AudioContent, EverySongDecodesAndTheLoopingOnesJoinEndToStart) {
         ASSERT_EQ(song.rate, 44100);
         ASSERT_EQ(song.channels, 2);
         double seconds = static_cast<double>(song.frames()) / song.rate;
-        double loudness = decibels(loudnessOf(song.samples, song.channels, static_cast<int>(song.rate)));
-        EXPECT_NEAR(loudness, -20, 1.5);
-        EXPECT_LE(decibels(peakOf(song.samples)), -0.9);
+        hixsynth::AudioBuffer buffer = bufferOf(song.samples, song.channels);
+        EXPECT_NEAR(loudnessOf(buffer), -20, 1.5);
+        EXPECT_LE(peakOf(buffer), -0.9);
 
         size_t near = static_cast<size_t>(song.rate / 10);
         if (track.id == &HixMusic::WINMUSIC) {
@@ -149,7 +139,8 @@ TEST(AudioContent, EverySongDecodesAndTheLoopingOnesJoinEndToStart) {
             EXPECT_LE(seconds, 6.0);
             EXPECT_GE(seconds, 2.0);
             std::vector<double> left = channelOf(song.samples, 2, 0);
-            EXPECT_LT(decibels(rmsOf(left, left.size() - near, near)), -60) << "rings out to silence";
+            EXPECT_LT(hixsynth::toDecibels(rmsOf(left, left.size() - near, near) / kFullScale), -60)
+                << "rings out to silence";
             continue;
         }
         EXPECT_GE(seconds, 15.0);
