@@ -22,15 +22,15 @@ namespace {
 constexpr uint32_t kGap = 0xFF808080;
 constexpr uint32_t kMark = 0xFF203040;
 
-framework::ImageDescriptor::BitmapAsset pngFile(const std::filesystem::path& file) {
-    if (!std::filesystem::exists(file)) {
+// The picture of a part file, decoded at once; none when the folder lacks the file.
+framework::ImageDescriptor::BitmapAsset decodedPart(const std::filesystem::path& dir,
+                                                    const std::string& name) {
+    std::ifstream in(dir / name, std::ios::binary);
+    if (!in) {
         return {};
     }
-    return [file] {
-        std::ifstream in(file, std::ios::binary);
-        std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        return platform::decodePng(bytes, file.string());
-    };
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return [picture = platform::decodePng(bytes, (dir / name).string())] { return picture; };
 }
 
 } // namespace
@@ -111,8 +111,8 @@ ImageSource imagesFromFolders(std::vector<std::filesystem::path> folders,
                 throw platform::Error("the manifest has no image " + id);
             }
             for (const std::filesystem::path& dir : folders) {
-                auto rgb = pngFile(dir / (id + ".rgb.png"));
-                auto alpha = pngFile(dir / (id + ".alpha.png"));
+                auto rgb = decodedPart(dir, id + ".rgb.png");
+                auto alpha = decodedPart(dir, id + ".alpha.png");
                 if (rgb || alpha) {
                     data = framework::ImageDescriptor(rgb, alpha, row->rows, row->cols).createData();
                     break;
