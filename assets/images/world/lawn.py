@@ -69,16 +69,18 @@ def grass(p):
         y = GRID_Y + CELL_H * r
         out.append(rect(LAWN_LEFT, y - 2, LAWN_RIGHT - LAWN_LEFT, 2, fill=p["grass_edge"], opacity=0.35))
     r_ = rng(11)
+    # Tufts and daisies keep inside the cells, clear of the strips' edges, where the strips'
+    # clipping would smooth them differently.
     for r in range(ROWS):
-        for c in range(-1, COLS):
-            x0 = max(LAWN_LEFT, GRID_X + CELL_W * c)
-            x1 = min(LAWN_RIGHT, GRID_X + CELL_W * (c + 1))
-            y0 = max(LAWN_TOP, GRID_Y + CELL_H * r)
-            for k in range(2 if c >= 0 else 1):
+        for c in range(COLS):
+            x0 = GRID_X + CELL_W * c
+            x1 = x0 + CELL_W
+            y0 = GRID_Y + CELL_H * r
+            for k in range(2):
                 x = r_.uniform(x0 + 7, x1 - 7)
                 y = r_.uniform(y0 + 12, y0 + CELL_H - 8)
                 out.append(tuft(x, y, p["tuft"] if k == 0 else p["tuft_light"], r_.uniform(1.0, 1.3)))
-            if c >= 0 and r_.random() < 0.22:
+            if r_.random() < 0.22:
                 out.append(daisy(r_.uniform(x0 + 8, x1 - 8), r_.uniform(y0 + 10, y0 + CELL_H - 10), p))
     return group(out)
 

@@ -240,13 +240,19 @@ TEST_F(WorldPictures, TheGridCellsLieOnTheGrassOfBothLawns) {
         platform::Bitmap screen(540, 405, false, 0xFF000000);
         framework::Graphics2D g(screen);
         g.blitImage(backdrop, -kBoardOffset, 0);
-        int bare = 0;
-        for (int y = kGridY; y < screen.height(); ++y) {
-            for (int x = kGridX; x < kGridX + 9 * kCellW; ++x) {
-                bare += !grassy(screen.getPixel32(x, y));
+        // Every cell is grass; a daisy or two may sit in it.
+        for (int r = 0; r < 5; ++r) {
+            for (int c = 0; c < 9; ++c) {
+                int grass = 0, all = 0;
+                for (int y = kGridY + r * kCellH; y < std::min(405, kGridY + (r + 1) * kCellH); ++y) {
+                    for (int x = kGridX + c * kCellW; x < kGridX + (c + 1) * kCellW; ++x) {
+                        grass += grassy(screen.getPixel32(x, y));
+                        ++all;
+                    }
+                }
+                EXPECT_GE(grass, all * 98 / 100) << "cell " << c << ", " << r;
             }
         }
-        EXPECT_EQ(bare, 0);
         // The grid overlay, for the eye: cell edges in translucent white.
         for (int c = 0; c <= 9; ++c) {
             g.fillRect(kGridX + c * kCellW, kGridY, 1, 5 * kCellH, 0xB0FFFFFF);
