@@ -9,6 +9,7 @@ again after changing a drawing here, and commit what it writes.
 import pathlib
 import sys
 
+import items
 import lawn
 
 OUT = pathlib.Path(__file__).resolve().parent.parent
@@ -16,7 +17,7 @@ OUT = pathlib.Path(__file__).resolve().parent.parent
 
 def main(names):
     pictures = {}
-    for module in (lawn,):
+    for module in (lawn, items):
         pictures.update(module.pictures())
     unknown = set(names) - set(pictures)
     if unknown:

@@ -36,6 +36,15 @@ const std::vector<std::string> kWorldPictures = {
     "IMAGE_BACKGROUND2_GAMEOVER_MASK",
     "IMAGE_SOD1ROW",
     "IMAGE_SOD3ROW",
+    "IMAGE_BRAIN",
+    "IMAGE_DOWNARROW",
+    "IMAGE_FERTILIZER",
+    "IMAGE_SCARY_POT",
+    "IMAGE_STORE_SPEECHBUBBLE2",
+    "IMAGE_TOMBSTONES",
+    "IMAGE_TOMBSTONE_MOUNDS",
+    "IMAGE_VASE_CHUNKS",
+    "IMAGE_WALLNUT_BOWLINGSTRIPE",
 };
 
 // Backdrop pixels: the lawn's grid (drawn at x -148 on the screen) and the house's door opening.
@@ -220,6 +229,28 @@ TEST_F(WorldPictures, DoorPiecesMatchTheBackdropAroundTheDoor) {
             }
         }
         EXPECT_EQ(over, 0);
+    }
+}
+
+TEST_F(WorldPictures, EveryGraveStandsInItsMoundWithoutShowingItsCutFoot) {
+    // A standing stone shows the top 53 x 52 of its cel; its mound is drawn 5 px left of it and
+    // 41 px lower, cel look + 5 for looks below 14, else the look's own.
+    auto stones = picture("IMAGE_TOMBSTONES");
+    auto mounds = picture("IMAGE_TOMBSTONE_MOUNDS");
+    ASSERT_TRUE(stones && mounds);
+    for (int look = 0; look < 20; ++look) {
+        SCOPED_TRACE(look);
+        const platform::Bitmap& stone = stones->cels.at(static_cast<size_t>(look));
+        const platform::Bitmap& mound = mounds->cels.at(static_cast<size_t>(look < 14 ? look + 5 : look));
+        int foot = 0;
+        for (int x = 0; x < 53; ++x) {
+            if (alphaOf(stone.getPixel32(x, 51)) == 0) {
+                continue;
+            }
+            ++foot;
+            EXPECT_EQ(alphaOf(mound.getPixel32(x + 5, 51 - 41)), 0xFF) << "the cut shows at column " << x;
+        }
+        EXPECT_GT(foot, 8) << "the stone does not reach its mound";
     }
 }
 
