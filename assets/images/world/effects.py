@@ -405,4 +405,59 @@ def pictures():
         "awardrays1.svg": rays(16, 0.14, 1810),
         "awardrays2.svg": rays(8, 0.34, 1820),
         "awardrays_star.svg": sparkle(60, 4, 0.14, "#FFF6B0"),
+        "awardscreen_back.svg": award_back(),
     }
+
+
+def award_back():
+    """Behind the award: a board of garden-shed planks with a plaque for the title (95, 20) to
+    (445, 47), a lit spot for the prize at (236, 87), a dark band for its name (157, 197) to
+    (382, 237), a paper card for the description (175, 235) to (360, 315) and room for the
+    button at (215, 337)."""
+    doc = Svg(540, 405)
+    wood, dark, light, edge = "#8A5A33", "#6E4424", "#B07A48", "#4A2A10"
+    r_ = rng(1900)
+    for i, x in enumerate(range(0, 540, 45)):
+        doc.add(rect(x, 0, 45, 405, fill=wood if i % 2 == 0 else mix(wood, dark, 0.35)))
+        doc.add(line(x, 0, x, 405, stroke=edge, width=2))
+        for _ in range(3):
+            gx = x + r_.uniform(8, 37)
+            y0 = r_.uniform(0, 300)
+            doc.add(path(f"M{num(gx)},{num(y0)} q{num(r_.uniform(-4, 4))},40 0,{num(r_.uniform(60, 110))}",
+                         stroke=dark, width=1.5))
+        for y in (30, 375):
+            doc.add(circle(x + 22.5, y, 2.2, fill="#B8C2CC", stroke="#5C6470", width=1))
+    doc.add(rect(0, 0, 540, 405, fill="#1A1410", opacity=0.12))
+    # The lit spot behind the prize.
+    doc.add(glow(doc, 270, 134, 120, "#FFF6B0", 0.85, ((0, 1), (0.45, 0.55), (1, 0))))
+    # The title plaque.
+    doc.add(rect(84, 10, 372, 46, 8, fill=light, stroke=edge, width=2))
+    doc.add(rect(88, 13, 364, 4, 2, fill=lighter(light, 0.3)))
+    doc.add(rect(88, 49, 364, 4, 2, fill=darker(light, 0.2)))
+    for x in (96, 444):
+        doc.add(circle(x, 33, 3, fill="#B8C2CC", stroke="#5C6470", width=1))
+    # The name band.
+    doc.add(path("M146,196 H394 L386,216 L394,238 H146 L154,216Z", fill="#3C2414", stroke=edge, width=2))
+    doc.add(rect(154, 199, 232, 3, 1.5, fill=lighter("#3C2414", 0.2)))
+    # The description card, pinned at its top.
+    card = "M166,240 L374,236 L376,322 L168,326Z"
+    doc.add(path(card, fill="#000000", opacity=0.25, extra='transform="translate(3,4)"'))
+    doc.add(toon(doc, card, "#F3E6C0", "#8A6A3A", 2, shade=(0, 0)))
+    doc.add(circle(270, 243, 4.5, fill="#E0503A", stroke="#8E2A1E", width=1.5))
+    doc.add(circle(268.5, 241.5, 1.3, fill="#FFFFFF"))
+    # Leaves climbing in at two corners.
+    for cx, cy, start in ((0, 405, -85), (540, 0, 95)):
+        for k in range(6):
+            a = math.radians(start + 17 * k)
+            reach = 34 + 11 * k
+            lx, ly = cx + math.cos(a) * reach, cy + math.sin(a) * reach
+            d = f"M{num(cx)},{num(cy)} Q{num((cx + lx) / 2)},{num((cy + ly) / 2 - 8)} {num(lx)},{num(ly)}"
+            doc.add(path(d, stroke="#2F6A1A", width=3))
+            tip_x, tip_y = lx + math.cos(a) * 26, ly + math.sin(a) * 26
+            nx, ny = -math.sin(a) * 10, math.cos(a) * 10
+            leaf = (f"M{num(lx)},{num(ly)} Q{num((lx + tip_x) / 2 + nx)},{num((ly + tip_y) / 2 + ny)} "
+                    f"{num(tip_x)},{num(tip_y)} Q{num((lx + tip_x) / 2 - nx)},{num((ly + tip_y) / 2 - ny)} "
+                    f"{num(lx)},{num(ly)}Z")
+            doc.add(toon(doc, leaf, "#78C850" if k % 2 else "#4E9A2E", "#2F6A1A", 1.5, shade=(2, 2)))
+            doc.add(line(lx, ly, (lx + tip_x) / 2, (ly + tip_y) / 2, stroke="#2F6A1A", width=1))
+    return doc

@@ -25,7 +25,9 @@ def source(doc):
     text = doc.text()
     if "<text" not in text:
         return text
-    done = subprocess.run(["rsvg-convert", "-f", "svg"], input=text.encode(), capture_output=True, check=True)
+    done = subprocess.run(["rsvg-convert", "-f", "svg"], input=text.encode(), capture_output=True)
+    if done.returncode != 0:
+        sys.exit(f"rsvg-convert: {done.stderr.decode().strip()}")
     return done.stdout.decode()
 
 

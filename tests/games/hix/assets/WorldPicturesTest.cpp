@@ -88,6 +88,21 @@ const std::vector<std::string> kWorldPictures = {
     "IMAGE_AWARDRAYS1",
     "IMAGE_AWARDRAYS2",
     "IMAGE_AWARDRAYS_STAR",
+    "IMAGE_ZOMBIEFINALNOTE",
+    "IMAGE_ZOMBIEFINALNOTEBLACK",
+    "IMAGE_ZOMBIENOTE",
+    "IMAGE_ZOMBIENOTE1",
+    "IMAGE_ZOMBIENOTE2",
+    "IMAGE_ZOMBIENOTE3",
+    "IMAGE_ZOMBIENOTE4",
+    "IMAGE_ZOMBIENOTEBLACK1",
+    "IMAGE_ZOMBIENOTEBLACK2",
+    "IMAGE_ZOMBIENOTEBLACK3",
+    "IMAGE_ZOMBIENOTEBLACK4",
+    "IMAGE_ZOMBIENOTESMALL",
+    "IMAGE_ZOMBIESWON",
+    "IMAGE_ZOMBIE_DIGGER_DIRT",
+    "IMAGE_AWARDSCREEN_BACK",
 };
 
 // Backdrop pixels: the lawn's grid (drawn at x -148 on the screen) and the house's door opening.
