@@ -145,9 +145,13 @@ def digger_dirt():
     d = smooth_closed(pts + [(30, 29.5)])
     doc.add(toon(doc, d, fill, "#4A2A10", 1.5, shade=(3, 4)))
     r_ = rng(61)
+    clip = doc.clip(f'<path d="{d}"/>')
+    lumps = []
     for _ in range(6):
-        x, y = r_.uniform(12, 48), r_.uniform(10, 22)
-        doc.add(toon(doc, circle_d(x, y, r_.uniform(2, 3.4)), "#B07A48", "#4A2A10", 1, shade=(0.8, 1)))
+        x, y, rr = r_.uniform(12, 48), r_.uniform(11, 22), r_.uniform(2.4, 3.6)
+        lumps.append(circle(x + 0.8, y + 1, rr, fill=darker(fill, 0.25)))
+        lumps.append(circle(x, y, rr, fill=lighter(fill, 0.18)))
+    doc.add(group(lumps, clip=clip))
     for x, y in ((8, 8), (52, 6), (30, 2.5), (18, 4)):
         doc.add(circle(x, y, 1.8, fill="#B07A48", stroke="#4A2A10", width=0.8))
     return doc
