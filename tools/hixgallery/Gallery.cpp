@@ -1,8 +1,8 @@
 #include "hixgallery/Gallery.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
-#include <map>
 
 #include "platform/Error.h"
 #include "platform/Log.h"

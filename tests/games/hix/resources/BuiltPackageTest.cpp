@@ -11,6 +11,7 @@
 
 #include "framework/AppBase.h"
 #include "framework/resources/ResourceManager.h"
+#include "framework/resources/foley/FoleyManager.h"
 #include "framework/resources/fonts/FontData.h"
 #include "framework/resources/fonts/FontInst.h"
 #include "framework/resources/fonts/FontManager.h"
@@ -23,8 +24,6 @@
 #include "framework/resources/reanimator/Reanimation.h"
 #include "framework/resources/reanimator/Reanimator.h"
 #include "framework/resources/reanimator/XMLReanimDescriptor.h"
-
-#include "framework/resources/foley/FoleyManager.h"
 #include "framework/resources/sound/SoundManager.h"
 
 #include "games/hix/BuiltGame.h"
