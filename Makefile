@@ -2,13 +2,17 @@
 PRESET ?= release
 BUILD_DIR := build/$(PRESET)
 RUN_ARGS ?=
+WEB_PORT ?= 8080
 
-.PHONY: all deps configure build run test bench clean
+.PHONY: all deps web-deps configure build run test bench clean web serve-web browser-test-deps
 
 all: build
 
 deps:
 	@scripts/install-deps.sh
+
+web-deps:
+	@scripts/install-deps.sh --web
 
 configure: deps
 	@cmake --preset $(PRESET) > /dev/null
@@ -19,8 +23,25 @@ build: configure
 run: build
 	$(BUILD_DIR)/game/hix $(RUN_ARGS)
 
+# The release tests include the browser test of the web build, so they build the site first.
 test: build
+	@if [ "$(PRESET)" = release ]; then $(MAKE) --no-print-directory web browser-test-deps; \
+	    node tests/web/browser.test.mjs --check build/web || true; fi
 	@ctest --preset $(PRESET)
+
+# The site in build/web: the host build lays out the game's data (its tools make it), Emscripten
+# builds the program.
+web: web-deps
+	@cmake --preset release > /dev/null
+	@cmake --build --preset release
+	@cmake --preset web > /dev/null
+	@cmake --build --preset web
+
+serve-web: web
+	@node web/serve.mjs build/web $(WEB_PORT)
+
+browser-test-deps:
+	@[ -d tests/web/node_modules/playwright-core ] || npm ci --prefix tests/web --no-audit --no-fund --loglevel=error
 
 bench: PRESET = release
 bench: build

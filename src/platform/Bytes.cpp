@@ -1,11 +1,23 @@
 #include "platform/Bytes.h"
 
-#include <bit>
 #include <cstring>
 
 #include "platform/Error.h"
 
 namespace platform {
+
+namespace {
+
+// The same bits as another type (std::bit_cast, which the web build's library lacks).
+template <typename To, typename From>
+To sameBits(From from) {
+    static_assert(sizeof(To) == sizeof(From));
+    To to;
+    std::memcpy(&to, &from, sizeof to);
+    return to;
+}
+
+} // namespace
 
 void ByteReader::setPosition(size_t position) {
     if (position > mBytes.size()) {
@@ -34,11 +46,11 @@ uint64_t ByteReader::readBigEndian(size_t count, const char* what) {
 }
 
 float ByteReader::readFloat() {
-    return std::bit_cast<float>(static_cast<uint32_t>(readBigEndian(4, "a float")));
+    return sameBits<float>(static_cast<uint32_t>(readBigEndian(4, "a float")));
 }
 
 double ByteReader::readDouble() {
-    return std::bit_cast<double>(readBigEndian(8, "a double"));
+    return sameBits<double>(readBigEndian(8, "a double"));
 }
 
 std::string ByteReader::readUTF() {
@@ -72,11 +84,11 @@ void ByteWriter::writeBigEndian(uint64_t value, size_t count) {
 }
 
 void ByteWriter::writeFloat(float v) {
-    writeBigEndian(std::bit_cast<uint32_t>(v), 4);
+    writeBigEndian(sameBits<uint32_t>(v), 4);
 }
 
 void ByteWriter::writeDouble(double v) {
-    writeBigEndian(std::bit_cast<uint64_t>(v), 8);
+    writeBigEndian(sameBits<uint64_t>(v), 8);
 }
 
 void ByteWriter::writeUTF(std::string_view text) {

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -90,6 +91,28 @@ double parseFloatPrefix(std::string_view text) {
     return std::strtod(prefix.c_str(), nullptr);
 }
 
+std::optional<double> parseFiniteDecimal(std::string_view text) {
+    double value = 0;
+#if defined(__cpp_lib_to_chars)
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    bool whole = error == std::errc() && end == text.data() + text.size();
+#else
+    // The web build's library cannot read floating point with from_chars. strtod reads the same
+    // decimal numbers once the text holds nothing else: no space, sign '+', hex or named value.
+    bool plain = !text.empty() && text.find_first_not_of("0123456789.eE-") == std::string_view::npos;
+    std::string copy(text);
+    char* end = nullptr;
+    if (plain) {
+        value = std::strtod(copy.c_str(), &end);
+    }
+    bool whole = plain && end == copy.c_str() + copy.size();
+#endif
+    if (!whole || !std::isfinite(value)) {
+        return std::nullopt;
+    }
+    return value;
+}
+
 std::string formatNumber(double value) {
     if (std::isnan(value)) {
         return "NaN";
@@ -104,8 +127,20 @@ std::string formatNumber(double value) {
 
     // Shortest round-trip digits in scientific form: d[.ddd]e(+|-)xx.
     char buf[64];
+#if defined(__cpp_lib_to_chars)
     auto result = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific);
     std::string sci(buf, result.ptr);
+#else
+    // The web build's library cannot write floating point with to_chars: the fewest digits that
+    // read back as the same number, each count correctly rounded.
+    for (int precision = 0; precision <= 16; ++precision) {
+        std::snprintf(buf, sizeof buf, "%.*e", precision, magnitude);
+        if (std::strtod(buf, nullptr) == magnitude) {
+            break;
+        }
+    }
+    std::string sci(buf);
+#endif
     size_t ePos = sci.find('e');
     std::string digits = sci.substr(0, 1);
     if (ePos > 1) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,10 @@ uint32_t toUint32(double value);
 // prefix that reads as a decimal number is taken ("250ms" is 250, "1e3" is 1000, "Infinity" is
 // infinite); text without such a prefix gives NaN.
 double parseFloatPrefix(std::string_view text);
+
+// Strict number parsing of data: the whole text as a finite decimal number (an optional minus,
+// digits with an optional point, an optional exponent; no spaces, no plus sign), else nothing.
+std::optional<double> parseFiniteDecimal(std::string_view text);
 
 // The runtime's text of a number: integers without a fraction ("3", "-0" prints "0"), otherwise the
 // shortest text that reads back as the same number ("0.1"), exponent form outside 1e-7 .. 1e21,

@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "platform/AudioDecode.h"
+#include "platform/ChannelClock.h"
 #include "platform/Error.h"
 #include "platform/Paths.h"
 
@@ -27,57 +28,23 @@ private:
 class SilentChannel : public AudioChannel {
 public:
     SilentChannel(std::function<double()> clock, double lengthMs, double startMs, int loops, double volume)
-        : mClock(clock), mLength(lengthMs),
-          mStart(std::isnan(startMs) ? 0 : std::clamp(startMs, 0.0, lengthMs)), mLoops(std::max(0, loops)),
-          mStartedAt(clock()) {
+        : mTime(std::move(clock), lengthMs, startMs, loops) {
         setVolume(volume);
     }
 
-    double position() const override {
-        if (mLength <= 0) {
-            return 0;
-        }
-        double total = (mLength - mStart) + mLoops * mLength;
-        double elapsed = std::min(mPlaying ? mClock() - mStartedAt : mStoppedElapsed, total);
-        if (elapsed >= total) {
-            return mLength;
-        }
-        return std::fmod(mStart + elapsed, mLength);
-    }
-    void stop() override {
-        if (mPlaying) {
-            mStoppedElapsed = mClock() - mStartedAt;
-            mPlaying = false;
-        }
-    }
+    double position() const override { return mTime.position(); }
+    void stop() override { mTime.stop(); }
     double volume() const override { return mVolume; }
     void setVolume(double v) override { mVolume = std::isnan(v) ? 0 : std::clamp(v, 0.0, 1.0); }
-    bool playing() const override { return mPlaying; }
+    bool playing() const override { return mTime.playing(); }
 
     // True once, when the sound has played to its end.
-    bool takeCompletion() {
-        if (!mPlaying) {
-            return false;
-        }
-        double total = (mLength - mStart) + mLoops * mLength;
-        if (mClock() - mStartedAt < total) {
-            return false;
-        }
-        mStoppedElapsed = total;
-        mPlaying = false;
-        return true;
-    }
+    bool takeCompletion() { return mTime.takeCompletion(); }
     std::function<void()> completionCallback() const { return mOnComplete; }
 
 private:
-    std::function<double()> mClock;
-    double mLength;
-    double mStart;
-    int mLoops;
-    double mStartedAt;
-    double mStoppedElapsed = 0;
+    ChannelClock mTime;
     double mVolume = 1;
-    bool mPlaying = true;
 };
 
 namespace {
@@ -137,7 +104,7 @@ std::shared_ptr<AudioChannel> SilentAudio::startChannel(double lengthMs, double 
         return nullptr;
     }
     auto channel = std::make_shared<SilentChannel>(mClock, lengthMs, startMs, loops, volume);
-    mChannels.push_back(channel);
+    mChannels.add(channel);
     return channel;
 }
 
@@ -164,25 +131,11 @@ std::shared_ptr<MusicStream> SilentAudio::openMusic(const std::string& path, dou
 }
 
 int SilentAudio::liveChannels() const {
-    return static_cast<int>(std::count_if(mChannels.begin(), mChannels.end(), [](const auto& weak) {
-        auto c = weak.lock();
-        return c && c->playing();
-    }));
+    return mChannels.live();
 }
 
 void SilentAudio::pump() {
-    std::erase_if(mChannels, [](const auto& weak) {
-        auto c = weak.lock();
-        return !c || (!c->playing());
-    });
-    for (auto& weak : mChannels) {
-        auto channel = weak.lock();
-        if (channel && channel->takeCompletion()) {
-            if (auto callback = channel->completionCallback()) {
-                mQueue.post(callback);
-            }
-        }
-    }
+    mChannels.pump(mQueue);
 }
 
 } // namespace platform

@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <vector>
 
 #include "platform/Audio.h"
+#include "platform/ChannelList.h"
 #include "platform/Events.h"
 
 namespace platform {
@@ -34,7 +34,7 @@ private:
     std::function<double()> mClock;
     EventQueue& mQueue;
     std::filesystem::path mDataDir;
-    std::vector<std::weak_ptr<SilentChannel>> mChannels;
+    ChannelList<SilentChannel> mChannels;
 };
 
 } // namespace platform

@@ -67,3 +67,13 @@ TEST_F(Program, UnknownLinesStopWithTheirNumber) {
     EXPECT_EQ(run("run 1\nfly away\n", output), 2);
     EXPECT_NE(output.find("line 2: unknown command 'fly'"), std::string::npos) << output;
 }
+
+TEST_F(Program, BootScreenButtonAndCheckBoxAnswerTheMouse) {
+    std::string output;
+    ASSERT_EQ(run("run 10\nclick 100 345\nclick 250 345\nclick 250 345\nrun 1\n", output), 0) << output;
+    EXPECT_NE(output.find("[INFO]: music check box checked\n[INFO]: button 'Play a sound' clicked\n"
+                          "[INFO]: music check box unchecked\n[INFO]: music check box checked\n"),
+              std::string::npos)
+        << output;
+    EXPECT_EQ(output.find("[ERROR]"), std::string::npos) << output;
+}

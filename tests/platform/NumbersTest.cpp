@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <optional>
+#include <utility>
 
 using namespace platform;
 
@@ -34,6 +36,17 @@ TEST(Numbers, ParseFloatPrefixIsLenient) {
         EXPECT_TRUE(std::isnan(parseFloatPrefix(bad))) << bad;
     }
     EXPECT_EQ(parseFloatPrefix("-Infinity and more"), -INFINITY);
+}
+
+TEST(Numbers, ParseFiniteDecimalTakesTheWholeTextOrNothing) {
+    const std::pair<const char*, std::optional<double>> cases[] = {
+        {"12", 12},  {"-0.5", -0.5}, {".5", 0.5},   {"1e3", 1000}, {"2.5E-1", 0.25}, {"", {}},
+        {"-", {}},   {"+1", {}},     {" 1", {}},    {"1 ", {}},    {"1e", {}},       {"0x10", {}},
+        {"inf", {}}, {"nan", {}},    {"1e999", {}}, {"1,5", {}},
+    };
+    for (const auto& [text, expected] : cases) {
+        EXPECT_EQ(parseFiniteDecimal(text), expected) << "'" << text << "'";
+    }
 }
 
 TEST(Numbers, FormatNumberMatchesTheRuntimeText) {

@@ -1,15 +1,18 @@
 #include "hixanim/Cli.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
 
 #include "platform/Numbers.h"
+#include "platform/Png.h"
 
 #include "hixanim/AnimWriters.h"
 #include "hixanim/Baker.h"
 #include "hixanim/Dump.h"
+#include "hixanim/Render.h"
 #include "hixanim/RigParser.h"
 
 namespace hixanim {
@@ -17,7 +20,8 @@ namespace hixanim {
 namespace {
 
 constexpr const char* kUsage = "usage: hixanim bake SOURCE.rig [--xml OUT.xml] [--bin OUT.reanim] [-q]\n"
-                               "       hixanim dump FILE\n";
+                               "       hixanim dump FILE\n"
+                               "       hixanim render FILE --images DIR --clip NAME [--scale N] -o OUT.png\n";
 
 // Animation files are small; anything larger is not one.
 constexpr std::streamsize kMaxFileBytes = 64 << 20;
@@ -110,9 +114,55 @@ void report(const std::string& source, const BakedAnimation& animation, std::ost
     }
 }
 
+// "render FILE --images DIR --clip NAME [--scale N] -o OUT.png".
+int runRender(const std::vector<std::string>& args, std::ostream& err) {
+    std::string input;
+    std::string images;
+    std::string clip;
+    std::string output;
+    int scale = 1;
+    for (size_t i = 1; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        bool hasValue = i + 1 < args.size();
+        if ((a == "--images" || a == "--clip" || a == "-o" || a == "--scale") && !hasValue) {
+            err << "hixanim: " << a << " needs a value\n" << kUsage;
+            return 2;
+        }
+        if (a == "--images") {
+            images = args[++i];
+        } else if (a == "--clip") {
+            clip = args[++i];
+        } else if (a == "-o") {
+            output = args[++i];
+        } else if (a == "--scale") {
+            scale = std::atoi(args[++i].c_str());
+        } else if (input.empty()) {
+            input = a;
+        } else {
+            err << "hixanim: unexpected argument '" << a << "'\n" << kUsage;
+            return 2;
+        }
+    }
+    if (input.empty() || images.empty() || clip.empty() || output.empty() || scale < 1 || scale > 8) {
+        err << "hixanim: render needs FILE, --images, --clip and -o (scale 1 to 8)\n" << kUsage;
+        return 2;
+    }
+    try {
+        auto png = platform::encodePng(renderClip(readFile(input), images, clip, scale));
+        writeFile(output, png.data(), png.size());
+    } catch (const std::exception& e) {
+        err << "hixanim: " << input << ": " << e.what() << "\n";
+        return 1;
+    }
+    return 0;
+}
+
 } // namespace
 
 int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    if (!args.empty() && args[0] == "render") {
+        return runRender(args, err);
+    }
     Options o;
     std::string problem;
     if (!parseOptions(args, o, problem)) {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/Events.h"
+#include "platform/Utf8.h"
 
 namespace platform {
 
@@ -34,8 +35,5 @@ private:
     std::optional<KeyboardEvent> mPending;
     std::map<int, int> mCharOfKey;
 };
-
-// The first code point of UTF-8 text; 0 when it is empty or malformed.
-int firstCodePoint(std::string_view utf8);
 
 } // namespace platform

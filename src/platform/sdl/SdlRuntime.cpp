@@ -8,20 +8,18 @@
 #include <vector>
 
 #include "platform/Error.h"
+#include "platform/Letterbox.h"
 #include "platform/Log.h"
+#include "platform/OverlayFont.h"
 #include "platform/Png.h"
 #include "platform/SilentAudio.h"
 #include "platform/sdl/KeyMap.h"
-#include "platform/sdl/Letterbox.h"
-#include "platform/sdl/OverlayFont.h"
 #include "platform/sdl/SdlAudio.h"
 
 namespace platform {
 
 namespace {
 
-// The debug overlay's strip at the bottom of the display area, in logical pixels.
-constexpr Rectangle kOverlayStrip{0, 385, Runtime::STAGE_WIDTH, 20};
 constexpr int kWheelPerNotch = 3;
 
 SDL_Rect toSdl(const Rectangle& r) {
@@ -273,7 +271,7 @@ void SdlRuntime::drawOverlay(const Letterbox& box) {
     if (!text || text->empty()) {
         return;
     }
-    SDL_Rect strip = toSdl(box.toWindow(kOverlayStrip));
+    SDL_Rect strip = toSdl(box.toWindow(OverlayFont::STRIP));
     if (!mOverlay || text != mOverlayShown || strip.w != mOverlayLimit) {
         if (mOverlay) {
             SDL_DestroyTexture(mOverlay);

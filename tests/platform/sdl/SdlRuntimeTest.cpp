@@ -24,8 +24,10 @@ struct Desktop : ::testing::Test {
         std::filesystem::create_directories(dir / "music");
         // The program starts from the game's own configuration, texts and packages.
         std::filesystem::path game = std::filesystem::path(HIX_BINARY_DIR) / "game";
-        for (const char* item : {"data.xml", "properties", "boot.pak"}) {
-            std::filesystem::copy(game / item, dir / item, std::filesystem::copy_options::recursive);
+        for (const char* item : {"data.xml", "properties", "boot.pak", "music"}) {
+            std::filesystem::copy(game / item, dir / item,
+                                  std::filesystem::copy_options::recursive |
+                                      std::filesystem::copy_options::overwrite_existing);
         }
     }
     void TearDown() override { std::filesystem::remove_all(dir); }

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <sstream>
 
+#include "platform/Png.h"
+
 #include "AnimTestSupport.h"
 
 namespace hixanim::test {
@@ -33,7 +35,7 @@ std::string readFile(const std::filesystem::path& path) {
 const char* kDot = "# a dot that nods\npart dot image IMAGE_DOT at 2.5 -1 angle 15\n"
                    "clip anim_idle 2\n  event nod 1\nclip anim_gone 1\n  hide dot\n";
 
-TEST(Cli, BakesBothFormatsAndDumpsEither) {
+TEST(HixanimCli, BakesBothFormatsAndDumpsEither) {
     auto dir = testDir();
     writeFile(dir / "dot.rig", kDot);
     std::string xml = (dir / "dot.xml").string();
@@ -68,7 +70,7 @@ TEST(Cli, BakesBothFormatsAndDumpsEither) {
     EXPECT_NE(dumpBin.out.find("track 1 \"anim_gone\": 3 frames, shown 2-2\n"), std::string::npos);
 }
 
-TEST(Cli, FaultsGiveExitCodesAndLeaveNoFiles) {
+TEST(HixanimCli, FaultsGiveExitCodesAndLeaveNoFiles) {
     auto dir = testDir();
     writeFile(dir / "bad.rig", "part dot\nclip anim_idle 2\n  key 9\n    dot x 1\n");
     std::string out = (dir / "bad.reanim").string();
@@ -99,7 +101,7 @@ TEST(Cli, FaultsGiveExitCodesAndLeaveNoFiles) {
         std::vector<std::string> args;
         const char* problem;
     } usages[] = {{{}, "no command"},
-                  {{"render", "x"}, "unknown command 'render'"},
+                  {{"paint", "x"}, "unknown command 'paint'"},
                   {{"bake"}, "give a file"},
                   {{"bake", "x", "--xml"}, "--xml needs a file name"},
                   {{"dump", "x", "--bin", "y"}, "dump writes to the standard output only"},
@@ -109,6 +111,41 @@ TEST(Cli, FaultsGiveExitCodesAndLeaveNoFiles) {
         EXPECT_EQ(r.code, 2) << u.problem;
         EXPECT_EQ(r.err.rfind(std::string("hixanim: ") + u.problem + "\nusage:", 0), 0u) << r.err;
     }
+}
+
+} // namespace
+} // namespace hixanim::test
+
+namespace hixanim::test {
+namespace {
+
+TEST(HixanimCli, RendersAClipFrameByFrame) {
+    auto dir = testDir();
+    writeFile(dir / "dot.rig", kDot);
+    std::string bin = (dir / "dot.reanim").string();
+    ASSERT_EQ(run({"bake", (dir / "dot.rig").string(), "--bin", bin, "-q"}).code, 0);
+    std::filesystem::create_directories(dir / "images");
+    auto dotPng = platform::encodePng(platform::Bitmap(6, 6, true, 0xFF2050C0));
+    writeFile(dir / "images" / "IMAGE_DOT.rgb.png", std::string(dotPng.begin(), dotPng.end()));
+
+    std::string out = (dir / "strip.png").string();
+    CliRun render =
+        run({"render", bin, "--images", (dir / "images").string(), "--clip", "anim_idle", "-o", out});
+    ASSERT_EQ(render.code, 0) << render.err;
+    std::string bytes = readFile(out);
+    platform::Bitmap strip = platform::decodePng(std::vector<uint8_t>(bytes.begin(), bytes.end()));
+    int blue = 0;
+    for (int y = 0; y < strip.height(); ++y) {
+        for (int x = 0; x < strip.width(); ++x) {
+            blue += (strip.getPixel32(x, y) & 0xFF) > 0xA0 && ((strip.getPixel32(x, y) >> 16) & 0xFF) < 0x60;
+        }
+    }
+    EXPECT_GT(blue, 2 * 20) << "the dot drawn in each of the clip's two frames";
+
+    CliRun missing = run({"render", bin, "--images", dir.string(), "--clip", "anim_idle", "-o", out});
+    EXPECT_EQ(missing.code, 1);
+    EXPECT_NE(missing.err.find("no picture IMAGE_DOT"), std::string::npos) << missing.err;
+    EXPECT_EQ(run({"render", bin, "--clip", "anim_idle", "-o", out}).code, 2);
 }
 
 } // namespace

@@ -31,9 +31,9 @@ struct Built {
 };
 
 // A running application whose font manager reads back what the compiler wrote.
-class RoundTrip : public ::testing::Test {
+class HixfontRoundTrip : public ::testing::Test {
 protected:
-    RoundTrip() {
+    HixfontRoundTrip() {
         platform::log::setStderr(false);
         app.init();
     }
@@ -90,7 +90,7 @@ platform::Bitmap drawn(const FontInst& font, const std::string& text) {
 
 } // namespace
 
-TEST_F(RoundTrip, BothFormatsReadBackWhatTheCompilerMade) {
+TEST_F(HixfontRoundTrip, BothFormatsReadBackWhatTheCompilerMade) {
     HIXFONT_NEEDS_FACE();
     const std::vector<std::string> layers = {
         "--layer", "shadow:dx=1,dy=2", "--layer", "outline:color=FF203040", "--layer", "fill:color=FFFFE080"};
@@ -145,7 +145,7 @@ TEST_F(RoundTrip, BothFormatsReadBackWhatTheCompilerMade) {
     EXPECT_NE(fromByte.getPixel32(40, 15), 0u);
 }
 
-TEST_F(RoundTrip, AlphaAtlasesHoldWhiteGlyphsTintedByTheLayerColour) {
+TEST_F(HixfontRoundTrip, AlphaAtlasesHoldWhiteGlyphsTintedByTheLayerColour) {
     HIXFONT_NEEDS_FACE();
     Built text = build("text", {"--atlas", "alpha", "--layer", "fill:color=FF00FF00"});
     Built byte = build("byte", {"--atlas", "alpha", "--layer", "fill:color=FF00FF00"});
@@ -179,7 +179,7 @@ TEST_F(RoundTrip, AlphaAtlasesHoldWhiteGlyphsTintedByTheLayerColour) {
     }
 }
 
-TEST_F(RoundTrip, LaidOutForTheGamesRules) {
+TEST_F(HixfontRoundTrip, LaidOutForTheGamesRules) {
     HIXFONT_NEEDS_FACE();
     Built byte = build("byte", {"--layer", "outline:width=2", "--layer", "fill", "--atlas-width", "64"});
     const FontData& data = *byte.font->data();

@@ -1,6 +1,5 @@
 #include "framework/resources/fonts/TXTFontDescriptor.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 
@@ -45,13 +44,11 @@ double numberOf(const DataElement* element, const std::string& context) {
     if (!digits.empty() && digits.front() == '+') {
         digits.remove_prefix(1);
     }
-    double value = 0;
-    auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (!element || digits.empty() || ec != std::errc() || end != digits.data() + digits.size() ||
-        !std::isfinite(value)) {
+    std::optional<double> value = platform::parseFiniteDecimal(digits);
+    if (!element || !value) {
         throw FontFormatError(context + " needs a number, not " + text);
     }
-    return value;
+    return *value;
 }
 
 double numberArg(const ListDataElement& command, size_t index) {

@@ -1,12 +1,12 @@
 #include "framework/resources/reanimator/XMLReanimDescriptor.h"
 
-#include <charconv>
 #include <cmath>
 #include <numbers>
 #include <string>
 #include <string_view>
 
 #include "platform/Error.h"
+#include "platform/Numbers.h"
 #include "platform/Xml.h"
 
 namespace framework {
@@ -29,12 +29,7 @@ double numberOf(std::string_view text) {
     if (text.size() > 1 && text.front() == '+' && text[1] != '-') {
         text.remove_prefix(1);
     }
-    double value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
-        return ReanimTransform::UNSET;
-    }
-    return value;
+    return platform::parseFiniteDecimal(text).value_or(ReanimTransform::UNSET);
 }
 
 // The text of the named child, trimmed; empty when there is no such child.

@@ -1,4 +1,4 @@
-#include "platform/sdl/OverlayFont.h"
+#include "platform/OverlayFont.h"
 
 #include <algorithm>
 #include <vector>

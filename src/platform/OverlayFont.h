@@ -23,6 +23,9 @@ public:
     // The 8 rows of a printable character's glyph, bit 4 the leftmost pixel; nullptr otherwise.
     static const unsigned char* glyph(char c);
 
+    // The strip at the bottom of the display area the text is shown in, in logical pixels.
+    static constexpr Rectangle STRIP{0, 385, 540, 20};
+
     static constexpr uint32_t TEXT_ARGB = 0xFFFFFFFF;
     static constexpr uint32_t GLOW_ARGB = 0xB0000000;
 };

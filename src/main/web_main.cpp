@@ -1,0 +1,27 @@
+// hix in a browser page: the same program, driven by the page's animation frames.
+#include <iostream>
+
+#include "platform/Error.h"
+#include "platform/Log.h"
+#include "platform/web/browser/BrowserRuntime.h"
+
+#include "BootApp.h"
+
+int main() {
+    // The page shows the log in its console, line by line, through the runtime.
+    platform::log::setStderr(false);
+    try {
+        // Both live as long as the page: the page's event loop runs the game after main returns.
+        static platform::BrowserRuntime runtime;
+        static boot::BootApp app;
+        app.setAppWidth(platform::Runtime::STAGE_WIDTH);
+        app.setAppHeight(platform::Runtime::STAGE_HEIGHT);
+        app.setScreenWidth(platform::Runtime::STAGE_WIDTH);
+        app.setScreenHeight(platform::Runtime::STAGE_HEIGHT);
+        app.init();
+        return runtime.run();
+    } catch (const platform::Error& e) {
+        std::cerr << "hix: " << e.what() << "\n";
+        return 1;
+    }
+}

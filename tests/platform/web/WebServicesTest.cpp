@@ -1,0 +1,150 @@
+// The web runtime's loader, store and page bridge over a page in memory.
+#include <gtest/gtest.h>
+
+#include "platform/Log.h"
+#include "platform/Package.h"
+#include "platform/web/FakePage.h"
+#include "platform/web/WebRuntime.h"
+#include "platform/web/WebStore.h"
+
+using namespace platform;
+
+namespace {
+
+struct Services : ::testing::Test {
+    test::FakePage page;
+    WebRuntime runtime{page};
+
+    // What a request reported, one word per event.
+    void watch(const std::shared_ptr<LoadRequest>& request) {
+        auto seen = std::make_shared<std::vector<std::string>>();
+        mWatched.push_back(seen);
+        for (const char* type : {Event::PROGRESS, Event::COMPLETE, Event::IO_ERROR}) {
+            request->addEventListener(type, [seen](const Event& e) {
+                if (e.type == Event::PROGRESS) {
+                    auto& p = static_cast<const ProgressEvent&>(e);
+                    seen->push_back(std::to_string(static_cast<int>(p.bytesLoaded)) + "/" +
+                                    std::to_string(static_cast<int>(p.bytesTotal)));
+                } else if (e.type == Event::IO_ERROR) {
+                    seen->push_back("error " + static_cast<const ErrorEvent&>(e).text);
+                } else {
+                    seen->push_back("complete");
+                }
+            });
+        }
+    }
+    const std::vector<std::string>& seen(size_t i) const { return *mWatched[i]; }
+
+private:
+    std::vector<std::shared_ptr<std::vector<std::string>>> mWatched;
+};
+
+} // namespace
+
+TEST_F(Services, LoadsReportProgressAndResultsBetweenFramesOnly) {
+    auto request = runtime.loader().loadText("properties/a b%.txt");
+    watch(request);
+    ASSERT_TRUE(page.requested("fetch 1 data/properties/a%20b%25.txt"));
+    runtime.webLoader().progress(1, 3, 0); // an unsized response
+    runtime.webLoader().progress(1, 5, 10);
+    runtime.webLoader().done(1, {'h', 'e', 'l', 'l', 'o', '!'});
+    EXPECT_TRUE(seen(0).empty()) << "nothing is delivered inside the page's call";
+    runtime.runFrame();
+    EXPECT_EQ(seen(0), (std::vector<std::string>{"3/3", "5/10", "6/6", "complete"}));
+    EXPECT_EQ(request->text(), "hello!");
+    runtime.webLoader().done(1, {'x'}); // a late answer for a finished load
+    runtime.runFrame();
+    EXPECT_EQ(seen(0).size(), 4u);
+}
+
+TEST_F(Services, PackagesParseAndFailuresNameThePath) {
+    PackageWriter writer;
+    const std::vector<uint8_t> entry{1, 2, 3};
+    writer.add("IMAGE.png", entry);
+    auto package = runtime.loader().loadPackage("boot.pak");
+    auto missing = runtime.loader().loadBytes("gone.bin");
+    auto escape = runtime.loader().loadBytes("../secret");
+    watch(package);
+    watch(missing);
+    watch(escape);
+    EXPECT_FALSE(page.requestedPrefix("fetch 3"));
+    runtime.webLoader().done(1, writer.finish());
+    runtime.webLoader().failed(2, "HTTP 404 Not Found");
+    runtime.runFrame();
+    ASSERT_TRUE(package->package());
+    EXPECT_TRUE(package->package()->contains("IMAGE.png"));
+    EXPECT_EQ(seen(1).back(), "error Error loading gone.bin: HTTP 404 Not Found");
+    EXPECT_EQ(seen(2).back(), "error Refused to load '../secret': not a path inside the data folder");
+}
+
+TEST_F(Services, StoresKeepOneJsonKeyEach) {
+    page.storage["hix/hix"] = R"({"saveData":{"level":3}})";
+    auto store = runtime.openStore("hix");
+    EXPECT_EQ(store->data()["saveData"]["level"], 3);
+    store->data()["saveData"]["level"] = 4;
+    EXPECT_TRUE(store->flush());
+    EXPECT_EQ(page.storage["hix/hix"], R"({"saveData":{"level":4}})");
+}
+
+TEST_F(Services, ACorruptStoreIsKeptAsideUnderAFreeKey) {
+    page.storage["hix/hix"] = "{not json";
+    page.storage["hix/hix.corrupt"] = "older";
+    log::Capture capture;
+    auto store = runtime.openStore("hix");
+    EXPECT_TRUE(store->data().empty());
+    EXPECT_EQ(page.storage["hix/hix.corrupt"], "older");
+    EXPECT_EQ(page.storage["hix/hix.corrupt.1"], "{not json");
+    EXPECT_TRUE(capture.contains("kept as hix/hix.corrupt.1"));
+}
+
+TEST_F(Services, RefusedOrFullStorageIsLoggedAndTheGameGoesOn) {
+    page.readProblem = "SecurityError: The operation is insecure.";
+    page.writeProblem = "QuotaExceededError: full";
+    log::Capture capture;
+    auto store = runtime.openStore("hix");
+    store->data()["saveData"] = {{"level", 1}};
+    EXPECT_FALSE(store->flush());
+    EXPECT_EQ(store->data()["saveData"]["level"], 1);
+    EXPECT_TRUE(capture.contains("Cannot read the store hix/hix (SecurityError"));
+    EXPECT_TRUE(capture.contains("Cannot write the store hix/hix: QuotaExceededError: full"));
+}
+
+TEST_F(Services, ThePagesCallsOfCallbacksArriveBetweenFrames) {
+    std::vector<std::string> heard;
+    runtime.host().addCallback("onMute", [&](const std::optional<std::string>& arg) {
+        heard.push_back(arg.value_or("(none)"));
+        runtime.host().call("muted", arg);
+    });
+    EXPECT_TRUE(page.requested("expose onMute"));
+    runtime.webHost().invoked("onMute", "on");
+    runtime.webHost().invoked("onMute", std::nullopt);
+    runtime.webHost().invoked("unknown", "x");
+    EXPECT_TRUE(heard.empty());
+    runtime.runFrame();
+    EXPECT_EQ(heard, (std::vector<std::string>{"on", "(none)"}));
+    EXPECT_TRUE(page.requested("host muted on"));
+    EXPECT_TRUE(page.requested("host muted"));
+}
+
+TEST_F(Services, ANameThePageAlreadyHasIsRefused) {
+    page.pageNames.insert("open");
+    log::Capture capture;
+    bool called = false;
+    runtime.host().addCallback("open", [&](const std::optional<std::string>&) { called = true; });
+    runtime.webHost().invoked("open", std::nullopt);
+    runtime.runFrame();
+    EXPECT_FALSE(called);
+    EXPECT_TRUE(capture.contains("Cannot let the page call open"));
+}
+
+TEST_F(Services, AnswersOfThePageAreValuesOrNull) {
+    page.hostAnswers["isReady"] = "true";
+    page.hostAnswers["broken"] = "{";
+    log::Capture capture;
+    EXPECT_EQ(runtime.host().callWithResult("isReady"), true);
+    EXPECT_TRUE(runtime.host().callWithResult("missing").is_null());
+    EXPECT_TRUE(runtime.host().callWithResult("broken").is_null());
+    EXPECT_TRUE(capture.contains("The page's answer to broken is not a value"));
+    page.hostReachable = false;
+    EXPECT_FALSE(runtime.host().available());
+}

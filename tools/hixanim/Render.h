@@ -1,0 +1,18 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/Bitmap.h"
+
+namespace hixanim {
+
+// Draws every frame of one clip of an animation file (either format) side by side, for people
+// who author rigs: part pictures come from imageDir as "<ID>.rgb.png" and "<ID>.alpha.png", the
+// names the asset build writes. Each frame sits in a cell as large as the clip's bounds, on a light
+// checkered ground, with a cross at the animation's origin.
+platform::Bitmap renderClip(const std::vector<uint8_t>& animationBytes, const std::filesystem::path& imageDir,
+                            const std::string& clip, int scale);
+
+} // namespace hixanim
