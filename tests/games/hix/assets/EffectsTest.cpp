@@ -78,7 +78,7 @@ protected:
 constexpr int kEndsWithin = 1000;
 constexpr int kLoopsFor = 3000;
 // Particles are drawn rotated, tinted and smoothed; no effect needs more than this many at once.
-constexpr size_t kMostLiveParticles = 64;
+constexpr size_t kMostLiveParticles = 40;
 
 // Updates left, after the next one, to the particle closest to its end; 0 with none.
 double leastLifeLeft(const ParticleEmitter& emitter) {
@@ -112,17 +112,16 @@ TEST_F(BuiltEffects, EveryEffectEndsOrLoopsAsTheCodeNeedsWithoutCuttingParticles
         int ticks = 0;
         for (; ticks < (need->loops ? kLoopsFor : kEndsWithin) && !effect->mDead; ++ticks) {
             std::vector<std::pair<double, double>> before;
-            for (const auto& emitter : effect->mEmitterList) {
-                before.emplace_back(leastLifeLeft(*emitter), emitter->mParticlesSpawned);
-            }
             std::vector<bool> wasAlive;
             for (const auto& emitter : effect->mEmitterList) {
+                before.emplace_back(leastLifeLeft(*emitter), emitter->mParticlesSpawned);
                 wasAlive.push_back(!emitter->mDead);
             }
             effect->update();
+            size_t live = 0;
             for (size_t e = 0; e < effect->mEmitterList.size(); ++e) {
                 const ParticleEmitter& emitter = *effect->mEmitterList[e];
-                mostLive = std::max(mostLive, emitter.mParticleList.size());
+                live += emitter.mParticleList.size();
                 if (wasAlive[e] && emitter.mDead) {
                     SCOPED_TRACE(emitter.mEmitterDef->mName);
                     EXPECT_GE(0, before[e].first) << "a live particle is cut off when its emitter ends";
@@ -130,6 +129,7 @@ TEST_F(BuiltEffects, EveryEffectEndsOrLoopsAsTheCodeNeedsWithoutCuttingParticles
                         << "particles spawned only to be cut off";
                 }
             }
+            mostLive = std::max(mostLive, live);
         }
         EXPECT_LE(mostLive, kMostLiveParticles);
         EXPECT_EQ(effect->mDead, !need->loops) << "after " << ticks << " updates";
