@@ -1,0 +1,32 @@
+#!/usr/bin/env python3
+"""Writes the SVG sources of the interface pictures (title screen, seed bank and packets, seed
+chooser, progress meter, main menu pieces, challenge screen, buttons, dialogs, options and the
+upsell screens) into assets/images/. The build rasterises the written files; run this again after
+changing a drawing here, and commit what it writes.
+
+    python3 assets/images/ui/generate.py [NAME.svg ...]
+"""
+
+import pathlib
+import sys
+
+import controls
+
+OUT = pathlib.Path(__file__).resolve().parent.parent
+MODULES = (controls,)
+
+
+def main(names):
+    pictures = {}
+    for module in MODULES:
+        pictures.update(module.pictures())
+    unknown = set(names) - set(pictures)
+    if unknown:
+        sys.exit(f"unknown pictures: {', '.join(sorted(unknown))}")
+    for name, doc in pictures.items():
+        if not names or name in names:
+            (OUT / name).write_text(doc.text())
+
+
+if __name__ == "__main__":
+    main(sys.argv[1:])
