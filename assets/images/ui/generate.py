@@ -11,9 +11,10 @@ import pathlib
 import sys
 
 import controls
+import seeds
 
 OUT = pathlib.Path(__file__).resolve().parent.parent
-MODULES = (controls,)
+MODULES = (controls, seeds)
 
 
 def main(names):
