@@ -11,10 +11,11 @@ import pathlib
 import sys
 
 import controls
+import progress
 import seeds
 
 OUT = pathlib.Path(__file__).resolve().parent.parent
-MODULES = (controls, seeds)
+MODULES = (controls, seeds, progress)
 
 
 def main(names):
