@@ -11,11 +11,12 @@ import pathlib
 import sys
 
 import controls
+import menu
 import progress
 import seeds
 
 OUT = pathlib.Path(__file__).resolve().parent.parent
-MODULES = (controls, seeds, progress)
+MODULES = (controls, seeds, progress, menu)
 
 
 def main(names):
