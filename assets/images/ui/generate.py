@@ -10,13 +10,14 @@ changing a drawing here, and commit what it writes.
 import pathlib
 import sys
 
+import challenge
 import controls
 import menu
 import progress
 import seeds
 
 OUT = pathlib.Path(__file__).resolve().parent.parent
-MODULES = (controls, seeds, progress, menu)
+MODULES = (controls, seeds, progress, menu, challenge)
 
 
 def main(names):
