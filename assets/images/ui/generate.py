@@ -15,9 +15,10 @@ import controls
 import menu
 import progress
 import seeds
+import title
 
 OUT = pathlib.Path(__file__).resolve().parent.parent
-MODULES = (controls, seeds, progress, menu, challenge)
+MODULES = (controls, seeds, progress, menu, challenge, title)
 
 
 def main(names):
