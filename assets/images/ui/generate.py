@@ -16,9 +16,10 @@ import menu
 import progress
 import seeds
 import title
+import upsell
 
 OUT = pathlib.Path(__file__).resolve().parent.parent
-MODULES = (controls, seeds, progress, menu, challenge, title)
+MODULES = (controls, seeds, progress, menu, challenge, title, upsell)
 
 
 def main(names):
