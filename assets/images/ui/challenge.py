@@ -95,8 +95,6 @@ def thumbnail(name, title, scene, count):
 def window(name, hovered):
     doc = Doc(80, 81, f"{name}: the playable challenge tile{', hovered' if hovered else ''}; its label "
                       "goes in (7, 50, 65, 23)")
-    if hovered:
-        doc.add(rect(0.5, 0.5, 79, 80, 10, fill=SUN_GLOW, opacity=0.9))
     face = SANDED_LIGHT if hovered else SANDED
     doc.add(*board(doc, 2, 2, 76, 77, 9, face=face, light="#F6DEB0" if hovered else SANDED_LIGHT,
                    grain=False, bevel=2.5))
@@ -104,7 +102,9 @@ def window(name, hovered):
     doc.add(rect(7, 7, 66, 42, 4, fill="none", stroke=OUTLINE_WOOD, stroke_width=1.2))
     doc.add(rect(7, 51, 66, 22, 4, fill=PAPER_LIGHT if hovered else PAPER, stroke=OUTLINE_PAPER, stroke_width=1))
     if hovered:
-        doc.add(rect(2.8, 2.8, 74.4, 75.4, 8, fill="none", stroke="#FFF3A0", stroke_width=1.6))
+        # The glow stays inside the tile's outline: the button is hit on the same pixels either way.
+        doc.add(rect(3.2, 3.2, 73.6, 74.6, 8, fill="none", stroke=SUN_GLOW, stroke_width=2.4))
+        doc.add(rect(5.5, 5.5, 69, 70, 6, fill="none", stroke="#FFFFFF", stroke_width=1, opacity=0.7))
     return doc
 
 

@@ -72,7 +72,8 @@ def dialog_drawing(doc, extra=0):
     fw, fh = fx1 - fx0, fy1 - fy0
     # The board's thickness, solid: the pieces overlap by a few pixels, where a see-through
     # shadow would darken twice.
-    out = [rect(fx0 + 3, fy0 + 4, fw, fh, 14, fill=WOOD_DEEP, stroke=OUTLINE_WOOD, stroke_width=1.5)]
+    # Its straight edges lie on whole pixels, so the overlaps add nothing half-covered twice.
+    out = [rect(fx0 + 3, fy0 + 4, fw, fh, 14, fill=WOOD_DEEP, stroke=OUTLINE_WOOD, stroke_width=2)]
     # The frame: light top and left edge, dark bottom and right edge, wood between.
     out.append(rect(fx0, fy0, fw, fh, 14, fill=WOOD_MID))
     clip = doc.clip(rect(fx0, fy0, fw, fh, 14))
@@ -86,7 +87,7 @@ def dialog_drawing(doc, extra=0):
         frame.append(line(gx, fy0 + 22, gx, fy1 - 22, stroke=WOOD_MID, stroke_width=1, opacity=0.5,
                           stroke_linecap="round"))
     out.append(group(frame, clip_path=clip))
-    out.append(rect(fx0, fy0, fw, fh, 14, fill="none", stroke=OUTLINE_WOOD, stroke_width=1.5))
+    out.append(rect(fx0, fy0, fw, fh, 14, fill="none", stroke=OUTLINE_WOOD, stroke_width=2))
     # The panel, set into the frame: shade along its top and left, seams across it.
     iw, ih = ix1 - ix0, iy1 - iy0
     out.append(rect(ix0, iy0, iw, ih, 6, fill=WOOD_DARK))
