@@ -5,9 +5,14 @@ upsell screens) into assets/images/. The build rasterises the written files; run
 changing a drawing here, and commit what it writes.
 
     python3 assets/images/ui/generate.py [NAME.svg ...]
+
+Pictures with lettering are written with their letters as outlines (rsvg-convert's SVG output),
+so that the build needs no fonts; writing them needs the fonts they name, the faces the game's
+own fonts are made from (fonts-comfortaa, fonts-cabin, fonts-league-spartan).
 """
 
 import pathlib
+import subprocess
 import sys
 
 import challenge
@@ -22,6 +27,16 @@ OUT = pathlib.Path(__file__).resolve().parent.parent
 MODULES = (controls, seeds, progress, menu, challenge, title, upsell)
 
 
+def source(doc):
+    text = doc.text()
+    if "<text" not in text:
+        return text
+    done = subprocess.run(["rsvg-convert", "-f", "svg"], input=text.encode(), capture_output=True)
+    if done.returncode != 0:
+        sys.exit(f"rsvg-convert: {done.stderr.decode().strip()}")
+    return done.stdout.decode()
+
+
 def main(names):
     pictures = {}
     for module in MODULES:
@@ -31,7 +46,7 @@ def main(names):
         sys.exit(f"unknown pictures: {', '.join(sorted(unknown))}")
     for name, doc in pictures.items():
         if not names or name in names:
-            (OUT / name).write_text(doc.text())
+            (OUT / name).write_text(source(doc))
 
 
 if __name__ == "__main__":
