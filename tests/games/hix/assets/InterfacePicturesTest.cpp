@@ -359,6 +359,34 @@ TEST_F(InterfacePictures, PlatesUnderTheCodesTextLetItRead) {
     }
 }
 
+// The tray and the chooser show a place for each packet where the code puts one: darker than
+// the wood between the places.
+TEST_F(InterfacePictures, TraysShowTheirPacketPlacesWhereTheCodePutsPackets) {
+    struct Places {
+        const char* id;
+        int x0, y0, dx, dy, columns, rows;
+    };
+    // Tray slots from x 74 every 54 px at y 6; the chooser's 4 rows of 6 from (12, 110) on the
+    // screen, 50 and 65 px apart, with its board drawn at y 78.
+    const Places trays[] = {{"IMAGE_SEEDBANK", 74, 6, 54, 0, 6, 1},
+                            {"IMAGE_SEEDCHOOSER_BACKGROUND", 12, 32, 50, 65, 6, 4}};
+    for (const Places& t : trays) {
+        SCOPED_TRACE(t.id);
+        auto data = picture(t.id);
+        const platform::Bitmap& b = whole(data);
+        for (int r = 0; r < t.rows; ++r) {
+            for (int c = 0; c < t.columns; ++c) {
+                int x = t.x0 + t.dx * c, y = t.y0 + t.dy * r;
+                SCOPED_TRACE(std::to_string(c) + ", " + std::to_string(r));
+                double place = meanLuminance(b, x + 4, y + 8, 38, 50);
+                double between = meanLuminance(b, x + 47, y + 10, 2, 45);
+                EXPECT_GE(place, 0);
+                EXPECT_LT(place, between);
+            }
+        }
+    }
+}
+
 // The belt's six cels are its animation steps: each moves the tread 1 px on to the left, as the
 // packets creep, and the sixth leads back to the first.
 TEST_F(InterfacePictures, BeltStepsMoveTheTreadOnePixelLeftEach) {
