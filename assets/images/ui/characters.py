@@ -30,6 +30,13 @@ def eye(cx, cy, r, look=(0.25, 0.1), lid=None, sw=1.5, lid_fill=None):
     return out
 
 
+def stem(d, width, sw, fill=GREEN_DARK, outline=OUTLINE_GREEN):
+    """A round-ended stroke with an outline: stems, limbs."""
+    return [path(d, fill="none", stroke=outline, stroke_width=width + 2 * sw, stroke_linecap="round",
+                 stroke_linejoin="round"),
+            path(d, fill="none", stroke=fill, stroke_width=width, stroke_linecap="round", stroke_linejoin="round")]
+
+
 def ground_leaves(w, sw):
     return [leaf(0, 0, w, w * 0.34, 200, fill=GREEN_DARK, stroke=sw),
             leaf(0, 0, w, w * 0.34, -20, fill=GREEN_DARK, stroke=sw),
@@ -41,10 +48,7 @@ def pea_shooter(scale):
     """A pod plant that shoots peas to the right: round head, a snout, one bright eye."""
     sw = 1.8 / scale
     out = [ellipse(0, 0, 30, 6, fill="#000000", opacity=0.28)]
-    out.append(path("M0 0 C-6 -20 8 -36 2 -52", fill="none", stroke=OUTLINE_GREEN, stroke_width=11 + 2 * sw,
-                    stroke_linecap="round"))
-    out.append(path("M0 0 C-6 -20 8 -36 2 -52", fill="none", stroke=GREEN_DARK, stroke_width=11,
-                    stroke_linecap="round"))
+    out.extend(stem("M0 0 C-6 -20 8 -36 2 -52", 11, sw))
     out.append(path("M-2 -6 C-7 -22 5 -34 0 -48", fill="none", stroke=GREEN, stroke_width=3, stroke_linecap="round"))
     out.extend(ground_leaves(30, sw))
     # The head's back leaf tuft.
@@ -70,10 +74,7 @@ def sun_flower(scale):
     """The sun-making flower: a smiling face in a ring of petals on a leafy stem."""
     sw = 1.8 / scale
     out = [ellipse(0, 0, 28, 6, fill="#000000", opacity=0.28)]
-    out.append(path("M0 0 C4 -18 -6 -34 0 -60", fill="none", stroke=OUTLINE_GREEN, stroke_width=8 + 2 * sw,
-                    stroke_linecap="round"))
-    out.append(path("M0 0 C4 -18 -6 -34 0 -60", fill="none", stroke=GREEN_DARK, stroke_width=8,
-                    stroke_linecap="round"))
+    out.extend(stem("M0 0 C4 -18 -6 -34 0 -60", 8, sw))
     out.extend(ground_leaves(28, sw))
     out.append(leaf(0, -30, 24, 9, -30, fill=GREEN, stroke=sw))
     out.append(leaf(-1, -36, 22, 8, 210, fill=GREEN, stroke=sw))
@@ -122,18 +123,12 @@ def zombie(scale, headwear=None, step=0):
     out = [ellipse(4, 0, 34, 7, fill="#000000", opacity=0.28)]
     # Legs and shoes, the back one first.
     for lx, foot, tilt in ((10, 18, 6 + step), (-6, -8, -8 - step)):
-        out.append(path(f"M{lx} -58 L{lx + tilt * 0.5} -30 L{foot} -6", fill="none", stroke=OUTLINE_SUIT,
-                        stroke_width=13 + 2 * sw, stroke_linecap="round", stroke_linejoin="round"))
-        out.append(path(f"M{lx} -58 L{lx + tilt * 0.5} -30 L{foot} -6", fill="none", stroke=SUIT_DARK,
-                        stroke_width=13, stroke_linecap="round", stroke_linejoin="round"))
+        out.extend(stem(f"M{lx} -58 L{lx + tilt * 0.5} -30 L{foot} -6", 13, sw, SUIT_DARK, OUTLINE_SUIT))
         out.append(path(f"M{foot + 6} -7 Q{foot + 6} 0 {foot - 2} 0 L{foot - 16} 0 Q{foot - 19} -6 {foot - 10} -9 "
                         f"L{foot + 2} -11 Z", fill="#3A2C22", stroke=OUTLINE_SUIT, stroke_width=sw,
                         stroke_linejoin="round"))
     # The far arm.
-    out.append(path("M10 -104 Q-12 -100 -34 -104", fill="none", stroke=OUTLINE_SUIT, stroke_width=11 + 2 * sw,
-                    stroke_linecap="round"))
-    out.append(path("M10 -104 Q-12 -100 -34 -104", fill="none", stroke=SUIT_DARK, stroke_width=11,
-                    stroke_linecap="round"))
+    out.extend(stem("M10 -104 Q-12 -100 -34 -104", 11, sw, SUIT_DARK, OUTLINE_SUIT))
     out.append(ellipse(-39, -104, 7, 5.5, fill=SKIN_SHADE, stroke=OUTLINE_SKIN, stroke_width=sw))
     # Body: jacket over a shirt and tie.
     out.append(path("M-14 -120 Q-20 -90 -16 -58 L22 -58 Q28 -90 20 -120 Q4 -128 -14 -120 Z", fill=SUIT,
@@ -173,10 +168,7 @@ def zombie(scale, headwear=None, step=0):
         head.append(path("M-20 -8 L20 -8", stroke=kit.OUTLINE_METAL, stroke_width=3.5, stroke_linecap="round"))
     out.append(group(head, transform="translate(-4 -140) rotate(-8)"))
     # The near arm, reaching.
-    out.append(path("M14 -112 Q-8 -106 -36 -114", fill="none", stroke=OUTLINE_SUIT, stroke_width=11 + 2 * sw,
-                    stroke_linecap="round"))
-    out.append(path("M14 -112 Q-8 -106 -36 -114", fill="none", stroke=SUIT, stroke_width=11,
-                    stroke_linecap="round"))
+    out.extend(stem("M14 -112 Q-8 -106 -36 -114", 11, sw, SUIT, OUTLINE_SUIT))
     out.append(path("M-40 -119 Q-50 -118 -50 -113 Q-50 -108 -40 -108 Q-44 -113 -40 -119 Z", fill=SKIN,
                     stroke=OUTLINE_SKIN, stroke_width=sw))
     out.append(path("M-46 -118 L-52 -120 M-47 -113 L-54 -113", stroke=OUTLINE_SKIN, stroke_width=2.2,

@@ -88,21 +88,8 @@ def dialog_drawing(doc, extra=0):
                           stroke_linecap="round"))
     out.append(group(frame, clip_path=clip))
     out.append(rect(fx0, fy0, fw, fh, 14, fill="none", stroke=OUTLINE_WOOD, stroke_width=2))
-    # The panel, set into the frame: shade along its top and left, seams across it.
-    iw, ih = ix1 - ix0, iy1 - iy0
-    out.append(rect(ix0, iy0, iw, ih, 6, fill=WOOD_DARK))
-    pclip = doc.clip(rect(ix0, iy0, iw, ih, 6))
-    panel = []
-    y = SEAM0 + SEAM_STEP
-    while y < iy1 - 4:
-        panel.append(rect(ix0, y, iw, 1, 0, fill=WOOD_DEEP))
-        panel.append(rect(ix0, y + 1, iw, 1, 0, fill="#825532", opacity=0.6))
-        y += SEAM_STEP
-    panel.append(rect(ix0, iy0, iw, 4, 0, fill="#000000", opacity=0.28))
-    panel.append(rect(ix0, iy0, 3, ih, 0, fill="#000000", opacity=0.2))
-    panel.append(rect(ix0, iy1 - 2, iw, 2, 0, fill=WOOD_LIGHT, opacity=0.5))
-    out.append(group(panel, clip_path=pclip))
-    out.append(rect(ix0, iy0, iw, ih, 6, fill="none", stroke=OUTLINE_WOOD, stroke_width=1.5))
+    # The panel, set into the frame.
+    out.extend(kit.panel(doc, ix0, iy0, ix1 - ix0, iy1 - iy0, 6, SEAM0 + SEAM_STEP, SEAM_STEP, lit_bottom=2))
     for cx, cy in ((fx0 + 7, fy0 + 7), (fx1 - 7, fy0 + 7), (fx0 + 7, fy1 - 7), (fx1 - 7, fy1 - 7)):
         out.extend(nail(cx, cy))
     return out
@@ -161,15 +148,7 @@ def options_menuback():
     w, h = x1 - x0, y1 - y0
     doc.add(rect(x0 + 5, y0 + 5, w, h, 18, fill="#000000", opacity=0.3))
     doc.add(*board(doc, x0, y0, w, h, 18, grain=False, bevel=3.5))
-    doc.add(rect(18, 32, 244, 278, 9, fill=WOOD_DARK, stroke=OUTLINE_WOOD, stroke_width=1.5))
-    pclip = doc.clip(rect(18, 32, 244, 278, 9))
-    panel = []
-    for y in range(50, 310, 18):
-        panel.append(rect(18, y, 244, 1, 0, fill=WOOD_DEEP))
-        panel.append(rect(18, y + 1, 244, 1, 0, fill="#825532", opacity=0.6))
-    panel.append(rect(18, 32, 244, 4, 0, fill="#000000", opacity=0.28))
-    panel.append(rect(18, 32, 3, 278, 0, fill="#000000", opacity=0.2))
-    doc.add(group(panel, clip_path=pclip))
+    doc.add(*kit.panel(doc, 18, 32, 244, 278, 9, 50, 18))
     for cx, cy in ((11, 25), (269, 25), (11, 317), (269, 317)):
         doc.add(*nail(cx, cy))
     # The paper notice behind the two switches, pinned at its top corners.

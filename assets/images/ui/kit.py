@@ -170,6 +170,25 @@ def board(doc, x, y, w, h, r, face=WOOD, light=WOOD_LIGHT, shade=WOOD_MID, outli
     return out
 
 
+def panel(doc, x, y, w, h, r, first_seam, seam_step, seam=1.0, shade_top=4, shade_left=3, lit_bottom=0):
+    """A dark wooden panel set into a board: plank seams across it from first_seam every
+    seam_step px, shade under its top and left edges, light along its foot."""
+    details = []
+    sy = first_seam
+    while sy < y + h - 4:
+        details.append(rect(x, sy, w, seam, 0, fill=WOOD_DEEP))
+        details.append(rect(x, sy + seam, w, 1, 0, fill="#825532", opacity=0.6))
+        sy += seam_step
+    details.append(rect(x, y, w, shade_top, 0, fill="#000000", opacity=0.28))
+    if shade_left:
+        details.append(rect(x, y, shade_left, h, 0, fill="#000000", opacity=0.2))
+    if lit_bottom:
+        details.append(rect(x, y + h - lit_bottom, w, lit_bottom, 0, fill=WOOD_LIGHT, opacity=0.5))
+    return [rect(x, y, w, h, r, fill=WOOD_DARK),
+            group(details, clip_path=doc.clip(rect(x, y, w, h, r))),
+            rect(x, y, w, h, r, fill="none", stroke=OUTLINE_WOOD, stroke_width=1.5)]
+
+
 def nail(cx, cy, r=2.2):
     return [circle(cx, cy, r, fill=METAL, stroke=OUTLINE_METAL, stroke_width=0.8),
             circle(cx - r * 0.35, cy - r * 0.35, r * 0.35, fill=METAL_LIGHT)]

@@ -245,37 +245,22 @@ def chooser_background():
     return doc
 
 
-def start_button(name, title, face, light, lip, outline, glow=False):
-    doc = Doc(105, 28, f"{name}: {title}")
-    doc.add(rect(0.75, 0.75, 103.5, 26.5, 10, fill=lip))
-    clip = doc.clip(rect(0.75, 0.75, 103.5, 26.5, 10))
-    doc.add(group([rect(0, 1, 105, 23, 9, fill=face),
-                   rect(7, 2.8, 91, 4, 2, fill=light, opacity=0.85)], clip_path=clip))
-    doc.add(rect(0.75, 0.75, 103.5, 26.5, 10, fill="none", stroke=outline, stroke_width=1.5))
+def plate_button(name, title, w, h, r, face, light, lip, outline, lip_h):
+    """A rounded plate with a glint along its top and a darker lip of lip_h px at its foot."""
+    doc = Doc(w, h, f"{name}: {title}")
+    doc.add(rect(0.75, 0.75, w - 1.5, h - 1.5, r, fill=lip))
+    clip = doc.clip(rect(0.75, 0.75, w - 1.5, h - 1.5, r))
+    doc.add(group([rect(0, 0.5, w, h - lip_h, r - 1, fill=face),
+                   rect(w * 0.07, 2.4, w * 0.86, h * 0.14, h * 0.07, fill=light, opacity=0.85)], clip_path=clip))
+    doc.add(rect(0.75, 0.75, w - 1.5, h - 1.5, r, fill="none", stroke=outline, stroke_width=1.5))
     return doc
 
 
-def start_glow():
-    doc = Doc(105, 28, "IMAGE_SEEDCHOOSER_BUTTON_GLOW: the light over the hovered start button")
-    doc.add(rect(0.75, 0.75, 103.5, 26.5, 10, fill="#FFFFFF", opacity=0.16))
-    doc.add(rect(2, 2, 101, 24, 9, fill="none", stroke=SUN_GLOW, stroke_width=2.2, opacity=0.85))
-    return doc
-
-
-def small_button():
-    doc = Doc(75, 18, "IMAGE_SEEDCHOOSER_BUTTON2: the small view-lawn button's plate")
-    doc.add(rect(0.75, 0.75, 73.5, 16.5, 7, fill=kit.SANDED))
-    clip = doc.clip(rect(0.75, 0.75, 73.5, 16.5, 7))
-    doc.add(group([rect(0, 0, 75, 14.5, 7, fill=kit.SANDED_LIGHT),
-                   rect(5, 2, 65, 2.4, 1.2, fill=PAPER_LIGHT, opacity=0.8)], clip_path=clip))
-    doc.add(rect(0.75, 0.75, 73.5, 16.5, 7, fill="none", stroke=OUTLINE_WOOD, stroke_width=1.5))
-    return doc
-
-
-def small_glow():
-    doc = Doc(75, 18, "IMAGE_SEEDCHOOSER_BUTTON2_GLOW: the light over the hovered small button")
-    doc.add(rect(0.75, 0.75, 73.5, 16.5, 7, fill="#FFFFFF", opacity=0.22))
-    doc.add(rect(1.8, 1.8, 71.4, 14.4, 6, fill="none", stroke=SUN_GLOW, stroke_width=1.8, opacity=0.9))
+def glow(name, title, w, h, r):
+    """The light drawn over a hovered plate: a pale wash and a glowing rim inside its outline."""
+    doc = Doc(w, h, f"{name}: {title}")
+    doc.add(rect(0.75, 0.75, w - 1.5, h - 1.5, r, fill="#FFFFFF", opacity=0.18))
+    doc.add(rect(2, 2, w - 4, h - 4, r - 1, fill="none", stroke=SUN_GLOW, stroke_width=2, opacity=0.85))
     return doc
 
 
@@ -331,15 +316,19 @@ def pictures():
         "conveyorbelt_backdrop.svg": belt_backdrop(),
         "conveyorbelt.svg": belt(),
         "seedchooser_background.svg": chooser_background(),
-        "seedchooser_button.svg": start_button(
-            "IMAGE_SEEDCHOOSER_BUTTON", "the chooser's start button", GREEN_DARK, GREEN, "#3B7A22",
-            OUTLINE_GREEN),
-        "seedchooser_button_disabled.svg": start_button(
-            "IMAGE_SEEDCHOOSER_BUTTON_DISABLED", "the start button before the tray is full", "#8E9A86", "#A9B3A2",
-            "#6F7A68", "#454C40"),
-        "seedchooser_button_glow.svg": start_glow(),
-        "seedchooser_button2.svg": small_button(),
-        "seedchooser_button2_glow.svg": small_glow(),
+        "seedchooser_button.svg": plate_button(
+            "IMAGE_SEEDCHOOSER_BUTTON", "the chooser's start button", 105, 28, 10, GREEN_DARK, GREEN, "#3B7A22",
+            OUTLINE_GREEN, 4),
+        "seedchooser_button_disabled.svg": plate_button(
+            "IMAGE_SEEDCHOOSER_BUTTON_DISABLED", "the start button before the tray is full", 105, 28, 10,
+            "#8E9A86", "#A9B3A2", "#6F7A68", "#454C40", 4),
+        "seedchooser_button_glow.svg": glow(
+            "IMAGE_SEEDCHOOSER_BUTTON_GLOW", "the light over the hovered start button", 105, 28, 10),
+        "seedchooser_button2.svg": plate_button(
+            "IMAGE_SEEDCHOOSER_BUTTON2", "the small view-lawn button's plate", 75, 18, 7, kit.SANDED_LIGHT,
+            PAPER_LIGHT, kit.SANDED, OUTLINE_WOOD, 3),
+        "seedchooser_button2_glow.svg": glow(
+            "IMAGE_SEEDCHOOSER_BUTTON2_GLOW", "the light over the hovered small button", 75, 18, 7),
         "seedchooser_upsell.svg": chooser_upsell(),
         "seedchooser_imitateraddon.svg": imitater_addon(),
     }

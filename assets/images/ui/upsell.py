@@ -54,14 +54,7 @@ def billboard(doc):
         out.append(rect(x + 4, 302, 4, 54, 2, fill=WOOD_LIGHT, opacity=0.7))
     out.append(rect(22, 14, 500, 332, 16, fill=WOOD_DEEP, stroke=OUTLINE_WOOD, stroke_width=2))
     out.extend(board(doc, 18, 10, 500, 332, 16, grain=False, bevel=4))
-    out.append(rect(32, 24, 472, 304, 9, fill=WOOD_DARK, stroke=OUTLINE_WOOD, stroke_width=1.5))
-    clip = doc.clip(rect(32, 24, 472, 304, 9))
-    seams = []
-    for y in range(42, 328, 19):
-        seams.append(rect(32, y, 472, 1.2, 0, fill=WOOD_DEEP))
-        seams.append(rect(32, y + 1.2, 472, 1, 0, fill="#825532", opacity=0.6))
-    seams.append(rect(32, 24, 472, 5, 0, fill="#000000", opacity=0.25))
-    out.append(group(seams, clip_path=clip))
+    out.extend(kit.panel(doc, 32, 24, 472, 304, 9, 42, 19, seam=1.2, shade_top=5, shade_left=0))
     for cx, cy in ((26, 18), (510, 18), (26, 334), (510, 334)):
         out.extend(nail(cx, cy, 2.8))
     return out
