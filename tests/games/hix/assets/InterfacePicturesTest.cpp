@@ -336,8 +336,10 @@ TEST_F(InterfacePictures, PlatesUnderTheCodesTextLetItRead) {
         {"IMAGE_UPSELL4", 293, 361, 140, 27, 0xFF191EC8},
         // The main menu's sign: its white label on the top 190 x 30.
         {"IMAGE_SELECTORSCREEN_WOODSIGN", 8, 4, 174, 22, 0xFFFFFFFF},
-        // The title's loading label lies on the soil strip, in gold.
+        // The title's loading label, in gold: on the soil strip, and the title picture's trough
+        // under it.
         {"IMAGE_LOADBAR_DIRT", 12, 10, 188, 16, 0xFFDAB821},
+        {"IMAGE_TITLESCREEN", 166, 366, 204, 30, 0xFFDAB821},
         // The sun count and a packet's cost, in black.
         {"IMAGE_SEEDBANK", 13, 61, 36, 12, 0xFF000000},
         {"IMAGE_SEEDBACK", 8, 51, 24, 10, 0xFF000000},
