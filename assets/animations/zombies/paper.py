@@ -58,13 +58,13 @@ class Paper:
                              swing=[("anim_hairpiece", 0, 5), ("anim_hair", 0, 3)])
 
     def held(self, p, visible=True):
-        """The paper between the two hands, upright; invisible once it is gone (the code leaves
-        its last stage shown)."""
+        """The paper between the two hands, upright; shrunk to nothing once it is gone (the code
+        leaves its last stage shown, and whole-frame drawing ignores a part's opacity)."""
         near = self.rig.point_at(p, NEAR_ARM[2], pp.below(k.NP_NEAR_SHOULDER, HAND_AT + 3))
         far = self.rig.point_at(p, FAR_ARM[2], pp.below(k.NP_FAR_SHOULDER, HAND_AT + 3))
         body_angle = self.rig.world_angle(p, BODY)
         for name in PAPERS:
-            p[name] = {"angle": -body_angle * 0.6, "dx": 0, "dy": 0, "alpha": 1 if visible else 0}
+            p[name] = {"angle": -body_angle * 0.6, "dx": 0, "dy": 0, "sx": 1 if visible else 0, "sy": 1 if visible else 0}
         here = self.rig.joint_at(p, PAPERS[0])
         a = math.radians(body_angle)
         dx, dy = (near[0] + far[0]) / 2 - here[0] - 4, (near[1] + far[1]) / 2 - here[1] + 2
@@ -131,7 +131,7 @@ class Paper:
 def rig():
     r = Rig("REANIM_ZOMBIE_PAPER", parts(), swaps=[k.NP_LOWERBODY[1], k.NP_HANDS3, k.NP_MADHEAD],
             note="The newspaper zombie. The code draws the angry head over anim_head1 once the paper is\n"
-                 "gone; the paper's tracks stay shown in the code then, so the clips without it fade it out.")
+                 "gone; the paper's tracks stay shown in the code then, so the clips without it shrink it away.")
     kind = Paper(r)
     for clip in kind.clips():
         r.add(clip)

@@ -12,7 +12,8 @@ from rigkit import Clip, Part, Rig
 
 def charred():
     """It stands burnt black, blinks twice, shudders and crumbles into a smoking heap of ash,
-    which fades as the animation ends."""
+    which settles flat as the animation ends. Parts vanish by shrinking, which whole-frame drawing
+    shows as well as the interpolated one."""
     chunks = [Part(f"Zombie_charred{i + 1}", pic, pic.anchor) for i, pic in enumerate(x.CH_CHUNKS)]
     order = [5, 6, 8, 7, 9, 2, 1, 0, 3, 4]
     parts = [Part("Zombie_charred_pile2", x.CH_PILES[1], x.CH_PILES[1].anchor),
@@ -34,24 +35,26 @@ def charred():
             cx, cy = x.CHUNKS[i][0]
             u = min(1, max(0, (t - starts[i]) / 6))
             drop = (88 - cy - 4) * ease_in(u)
-            p[f"Zombie_charred{i + 1}"] = {"dx": shake + (42 - cx) * 0.4 * u, "dy": drop,
-                                          "sx": 1 - 0.65 * u, "sy": 1 - 0.75 * u, "alpha": 1 - smoothstep((u - 0.6) / 0.4),
-                                          "angle": (15 if i % 2 else -15) * u}
+            # Each chunk falls into the heap and crumbles to nothing there.
+            gone = 1 - smoothstep((u - 0.5) / 0.5)
+            p[f"Zombie_charred{i + 1}"] = {"dx": shake + (42 - cx) * 0.4 * u, "dy": drop, "sx": (1 - 0.5 * u) * gone,
+                                          "sy": (1 - 0.6 * u) * gone, "angle": (15 if i % 2 else -15) * u}
         hu = min(1, max(0, (t - 18) / 6))
-        p["Zombie_charred_head"] = {"dx": shake, "dy": 50 * ease_in(hu), "sx": 1 - 0.7 * hu, "sy": 1 - 0.75 * hu,
-                                    "alpha": 1 - smoothstep((hu - 0.55) / 0.45), "angle": -20 * hu}
+        head_gone = 1 - smoothstep((hu - 0.5) / 0.5)
+        p["Zombie_charred_head"] = {"dx": shake, "dy": 50 * ease_in(hu), "sx": (1 - 0.5 * hu) * head_gone,
+                                    "sy": (1 - 0.6 * hu) * head_gone, "angle": -20 * hu}
         look = curve([(0, 0), (3, -1.2), (5, -1.2), (6, 1.2), (9, 1.2), (11, 0)], t)
         blink = 1 if (2 <= t < 3) or (8 <= t < 9) else 0
-        p["Zombie_charred_pupils"] = {"dx": look, "alpha": 1 - blink}
+        p["Zombie_charred_pupils"] = {"dx": look, "sy": 1 - 0.9 * blink}
         grow1 = smoothstep((t - 12) / 6)
         grow2 = smoothstep((t - 17) / 7)
-        fade = 1 - smoothstep((t - 25) / (last - 25))
-        p["Zombie_charred_pile1"] = {"sx": 0.2 + 0.8 * grow1, "sy": 0.1 + 0.9 * grow1,
-                                     "alpha": min(grow1 * 3, 1) * (1 - grow2) * fade}
-        p["Zombie_charred_pile2"] = {"sx": 0.6 + 0.4 * grow2, "sy": 0.4 + 0.6 * grow2, "alpha": min(1, grow2 * 2) * fade}
+        # The heap settles flat as the animation ends.
+        flat = 1 - smoothstep((t - 25) / (last - 25))
+        p["Zombie_charred_pile1"] = {"sx": (0.05 + 0.95 * grow1) * (1 - grow2), "sy": (0.05 + 0.95 * grow1) * (1 - grow2)}
+        p["Zombie_charred_pile2"] = {"sx": 0.05 + 0.95 * grow2, "sy": (0.05 + 0.95 * grow2) * flat}
         rise = t / last
         p["Zombie_charred_tail"] = {"dy": -30 * rise + 22 * smoothstep((t - 18) / 8), "dx": 3 * wave(t, 12),
-                                    "alpha": 0.9 * min(1, t / 3) * fade, "sx": 0.8 + 0.5 * rise, "sy": 0.8 + 0.5 * rise,
+                                    "sx": (0.8 + 0.5 * rise) * flat, "sy": (0.8 + 0.5 * rise) * flat,
                                     "angle": 90 + 10 * wave(t, 14)}
         return p
 
@@ -88,7 +91,9 @@ def hand():
         p = {}
         rise = smoothstep((t - 14) / 26)
         bob = 1.5 * wave(t, 20) * min(1, max(0, (t - 40) / 6))
-        p["Zombie_hand_arm"] = {"dy": 60 * (1 - rise) + bob, "angle": -8 + 10 * rise + 3 * wave(t, 30) * rise}
+        # Out of sight below the lawn until the lawn bursts open.
+        p["Zombie_hand_arm"] = {"dy": 60 * (1 - rise) + bob, "angle": -8 + 10 * rise + 3 * wave(t, 30) * rise,
+                                "shown": t >= burst_at}
         p["Zombie_hand_hand"] = {"angle": -6 + 10 * wave(t, 24, 0.1) * rise}
         spread = curve([(0, 0.4), (40, 0.2), (48, 1), (58, 1), (66, -1), (last, -1)], t)
         for k in range(4):
@@ -105,8 +110,7 @@ def hand():
             u = min(1, max(0, (t - burst_at - k * 0.6) / 16))
             dx, dy = rock_throw[k]
             p[f"Zombie_hand_rock{k + 1}"] = {"dx": dx * u, "dy": dy * 4 * u * (1 - u) + 6 * u,
-                                            "angle": 200 * u * (1 if k % 2 else -1), "alpha": 1 if t < burst_at else 1,
-                                            "sx": 1, "sy": 1}
+                                            "angle": 200 * u * (1 if k % 2 else -1)}
         return p
 
     r.add(Clip("anim_play", frames, pose, show=[f"Zombie_hand_dirt{i + 1}" for i in range(8)],
@@ -132,9 +136,9 @@ def mowed():
 
     def pose(t):
         u = t / (frames - 1)
+        gone = 1 - smoothstep((u - 0.7) / 0.3)
         return {"Zombie_mowed_root": {"dx": 40 * u, "dy": -30 * 4 * u * (1 - u) + 20 * u, "angle": 540 * u,
-                                      "sy": 1 - 0.6 * smoothstep(u * 3), "sx": 1 + 0.2 * smoothstep(u * 3),
-                                      "alpha": 1 - smoothstep((u - 0.7) / 0.3)},
+                                      "sy": (1 - 0.6 * smoothstep(u * 3)) * gone, "sx": (1 + 0.2 * smoothstep(u * 3)) * gone},
                 "Zombie_mowed_glasses": {"dx": -30 * u, "dy": -40 * u + 50 * u * u, "angle": -400 * u},
                 "Zombie_mowed_jaw": {"angle": -20}}
 

@@ -59,12 +59,12 @@ class Vaulter:
                                     (BODY, (30, 56))],
                              swing=[("anim_hair", 0, 4)])
 
-    def hold_pole(self, p, grip, angle, alpha=1.0, hands=True):
+    def hold_pole(self, p, grip, angle, shown=True, hands=True):
         """The pole's two halves placed at the grip, pointing along the angle (its front tip's way);
         the hands on it, the far one a little further back."""
         for name, a in ((POLE, angle), (POLE2, angle + 180)):
             p[name] = {"dx": grip[0] - k.PV_POLE_GRIP[0], "dy": grip[1] - k.PV_POLE_GRIP[1], "angle": a,
-                       "alpha": alpha}
+                       "shown": shown}
         if hands:
             back = direction(angle + 180)
             b.reach(self.sk, p, NEAR_ARM, (grip[0], grip[1] - 2.5), hand=-40)
@@ -77,7 +77,7 @@ class Vaulter:
 
     def no_pole(self, p, *_):
         for name in (POLE, POLE2):
-            p[name] = {"alpha": 0}
+            p[name] = {"shown": False}
 
     def swinging(self, t, ph, period=40):
         return ((20 + 24 * ph, 30, -10), (16 - 24 * ph, 32, -10))
@@ -173,11 +173,11 @@ class Vaulter:
             else:
                 for leg, hip in ((NEAR_LEG, k.PV_NEAR_HIP), (FAR_LEG, k.PV_FAR_HIP)):
                     sk.step(p, leg, (hip[0] - LEAP - 1, sk.ground_y))
-            # The pole, let go, keeps turning about its tip and falls, fading away.
+            # The pole, let go, keeps turning about its tip, falls and is gone once it lies.
             fall = min(1, (t - top) / 6)
             down = 180 - 90 * ease_in(fall)
             grip = (tip[0] + length * math.sin(math.radians(180 - down)), tip[1] - length * math.cos(math.radians(180 - down)))
-            self.hold_pole(p, grip, down, alpha=max(0, 1 - (t - top) / 7), hands=False)
+            self.hold_pole(p, grip, down, shown=t < land + 1, hands=False)
             return p
 
         def imaged(t):
