@@ -10,6 +10,7 @@ import sys
 sys.dont_write_bytecode = True
 
 import kit  # noqa: E402
+import mower  # noqa: E402
 import props  # noqa: E402
 
 HERE = pathlib.Path(__file__).resolve().parent
@@ -29,7 +30,7 @@ def manifest_rows():
 def main(wanted):
     rows = manifest_rows()
     drawers = {}
-    for module in (props,):
+    for module in (props, mower):
         drawers.update(module.PICTURES)
     for image_id, draw in sorted(drawers.items()):
         if wanted and image_id not in wanted:
