@@ -10,6 +10,7 @@ import sys
 sys.dont_write_bytecode = True
 
 import kit  # noqa: E402
+import menu  # noqa: E402
 import mower  # noqa: E402
 import props  # noqa: E402
 
@@ -30,7 +31,7 @@ def manifest_rows():
 def main(wanted):
     rows = manifest_rows()
     drawers = {}
-    for module in (props, mower):
+    for module in (props, mower, menu):
         drawers.update(module.PICTURES)
     for image_id, draw in sorted(drawers.items()):
         if wanted and image_id not in wanted:

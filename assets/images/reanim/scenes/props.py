@@ -3,7 +3,7 @@ and the small parts (leaves, ground, flag, sprouts, the zombies' win)."""
 
 import math
 
-from kit import (GRASS, GRASS_DARK, GRASS_SHADE, GREEN, GREEN_DARK, OUTLINE_GREEN, OUTLINE_WOOD, PUPIL, SOIL, SUN, SUN_DEEP, SUN_GLOW, WOOD,
+from kit import (lettering, GRASS, GRASS_DARK, GRASS_SHADE, GREEN, GREEN_DARK, OUTLINE_GREEN, OUTLINE_WOOD, PUPIL, SOIL, SUN, SUN_DEEP, SUN_GLOW, WOOD,
                  WOOD_DARK, WOOD_LIGHT, WOOD_MID, blob, curve, darker, ellipse_d, group, lighter, line, path,
                  poly_d, rect_d, smooth_d, star_points)
 
@@ -145,7 +145,101 @@ def sod_cap(doc):
     doc.add(path(ellipse_d(24, 24, 2.2, 2.2), fill="#3E2410"))
 
 
+LIGHT_GREEN = "#9ADB74"
+
+
+def sprout_body(doc, height=24, leaves=0.0):
+    """A seedling's stem with a closed bud on top, its foot at the bottom middle; leaves (0 to 1)
+    adds a pair of seed leaves of that size."""
+    top = 29.5 - height
+    stem = f"M10.3,29.5 C10,{top + height * 0.6} 11,{top + height * 0.3} 11,{top + 5} L13,{top + 5} C13,{top + height * 0.3} 14,{top + height * 0.6} 13.7,29.5 Z"
+    doc.add(blob(doc, stem, GREEN, outline=OUTLINE_GREEN, sw=1.1, depth=1, shade=0.15))
+    if leaves:
+        s = leaves
+        y = top + height * 0.45
+        for sign in (-1, 1):
+            d = (f"M12,{y} C{12 + sign * 4 * s},{y - 6 * s} {12 + sign * 10 * s},{y - 6 * s} {12 + sign * 11 * s},{y - 2 * s} "
+                 f"C{12 + sign * 8 * s},{y + 2 * s} {12 + sign * 3 * s},{y + 2 * s} 12,{y} Z")
+            doc.add(blob(doc, d, GREEN if sign < 0 else GREEN_DARK, outline=OUTLINE_GREEN, sw=1, depth=1))
+    bud = f"M12,{top} C16,{top + 1} 16.5,{top + 6} 12,{top + 8} C7.5,{top + 6} 8,{top + 1} 12,{top} Z"
+    doc.add(blob(doc, bud, LIGHT_GREEN, outline=OUTLINE_GREEN, sw=1.1, depth=1.2, highlight=(10.5, top + 3, 1.2, 1.5)))
+
+
+def sprout_petal(doc):
+    """IMAGE_REANIM_SPROUT_PETAL: one leaf of the loading bar's sprout, fixed at its left end."""
+    d = "M1.5,6 C3,1.5 9,0.8 13,2.5 C10.5,6.5 6,9 1.5,6 Z"
+    doc.add(blob(doc, d, GREEN, outline=OUTLINE_GREEN, sw=1.1, depth=1.3, highlight=(6, 3.5, 2, 0.9)))
+    doc.add(curve([(2, 5.8), (6.5, 4.4), (11.5, 3)], GREEN_DARK, 0.8))
+
+
+def shoot(doc):
+    """IMAGE_REANIM_ANIM_SPROUT: a shoot just out of the ground, still curled."""
+    d = "M8,23.5 C8,16 7,10 10,6 C12,3 17,3 17.5,7 C18,10 15,12 13,10 C12,14 12,18 12.4,23.5 Z"
+    doc.add(blob(doc, d, LIGHT_GREEN, outline=OUTLINE_GREEN, sw=1.2, depth=1.5, highlight=(11, 7, 1.5, 1.2)))
+    doc.add(blob(doc, "M12,14 C15,11 18,12 19,13 C17,16 14,16 12,15 Z", GREEN, outline=OUTLINE_GREEN, sw=1, depth=1))
+
+
+def ground_patch(doc):
+    """IMAGE_REANIM_GROUND: a little heap of turned soil."""
+    d = "M1.5,9 C4,4 10,2 20,1.5 C30,2 36,4 38.5,9 Z"
+    doc.add(blob(doc, d, SOIL, outline="#3E2410", sw=1.2, depth=1.5, highlight=(14, 4, 5, 1)))
+    for x, y in ((10, 6), (22, 4.5), (29, 7)):
+        doc.add(path(ellipse_d(x, y, 1.3, 0.8), fill="#6E4424"))
+
+
+def small_leaf(doc, colour, bend):
+    """IMAGE_REANIM_LEAF1 to 4: a small leaf, its stalk at the left."""
+    d = f"M2,6.5 C5,{1 - bend} 12,{1 - bend} 16.5,{5 - bend} C12,{10 - bend} 6,{11 - bend} 2,6.5 Z"
+    doc.add(blob(doc, d, colour, outline=darker(colour, 0.55), sw=1, depth=1.2, highlight=(7, 4 - bend / 2, 2, 1)))
+    doc.add(curve([(2, 6.5), (9, 5.6 - bend / 2), (15, 5 - bend)], darker(colour, 0.4), 0.8))
+
+
+def leaf_bunch(doc, colours, angles):
+    """IMAGE_REANIM_LEAFBUNCH1 to 3: a few leaves on one twig, the twig's end at the bottom left."""
+    doc.add(curve([(2, 22), (12, 16), (24, 10)], "#5A3A20", 1.6))
+    for (x, y), c, a in zip(((10, 17), (18, 12), (25, 9), (16, 18)), colours, angles):
+        d = f"M{x},{y} C{x + 3},{y - 7} {x + 10},{y - 8} {x + 14},{y - 6} C{x + 10},{y} {x + 4},{y + 1} {x},{y} Z"
+        doc.add(group([blob(doc, d, c, outline=darker(c, 0.55), sw=1, depth=1.2)], transform=f"rotate({a} {x} {y})"))
+
+
+def flag(doc):
+    """IMAGE_REANIM_FLAGCOMPOSITE: a garden pennant on its stick, the stick's foot at the bottom left."""
+    doc.add(blob(doc, rect_d(2, 2, 3, 31, 1.5), WOOD, outline=OUTLINE_WOOD, sw=1, depth=1))
+    d = "M5,3 C14,1 24,6 38,4 C34,9 34,15 38,19 C26,21 15,16 5,19 Z"
+    doc.add(blob(doc, d, "#F08A24", outline="#7A3A00", sw=1.3, depth=2, highlight=(12, 6, 4, 1.5)))
+    doc.add(path(poly_d(star_points(18, 11, 4.2, 1.8, 5)), fill="#FFE14D", stroke="#7A3A00", stroke_width=0.8))
+    doc.add(blob(doc, ellipse_d(3.5, 2.5, 2.2, 2.2), SUN, outline="#7A5A00", sw=0.9, depth=0.8))
+
+
+def zombies_won(doc):
+    """IMAGE_REANIM_ZOMBIESWON: a torn paper banner with a zombie hand reaching over it."""
+    d = ("M20,90 L60,80 L90,92 L140,78 L190,90 L240,76 L290,90 L340,78 L380,92 L388,200 L350,210 L300,198 "
+         "L250,212 L200,198 L150,212 L100,200 L60,212 L14,200 Z")
+    doc.add(path(d, fill="#000000", opacity=0.25, transform="translate(4 6)"))
+    doc.add(blob(doc, d, "#F3E6C0", outline="#8A6A3A", sw=2, depth=6, highlight=(90, 110, 40, 8), hl=0.1))
+    doc.add(lettering(200, 140, "The zombies", 40, fill="#6AAF3A", outline="#1E3A10", sw=5))
+    doc.add(lettering(200, 184, "got in!", 40, fill="#6AAF3A", outline="#1E3A10", sw=5))
+    hand = ("M300,96 C296,70 292,52 296,40 C298,34 304,34 305,40 L306,58 L308,28 C309,22 316,22 316,28 L316,56 "
+            "L320,26 C321,20 328,20 328,26 L327,58 L332,36 C333,30 340,31 339,37 L334,70 C334,84 330,96 326,104 Z")
+    doc.add(blob(doc, hand, "#A9B79A", outline="#4F5A45", sw=2, depth=4, highlight=(300, 50, 3, 8), hl=0.12))
+
+
 PICTURES = {
+    "IMAGE_REANIM_SPROUT_BODY": lambda doc: sprout_body(doc, 24, 0),
+    "IMAGE_REANIM_SPROUT_BODY1": lambda doc: sprout_body(doc, 14, 0.6),
+    "IMAGE_REANIM_SPROUT_BODY2": lambda doc: sprout_body(doc, 24, 1.0),
+    "IMAGE_REANIM_SPROUT_PETAL": sprout_petal,
+    "IMAGE_REANIM_ANIM_SPROUT": shoot,
+    "IMAGE_REANIM_GROUND": ground_patch,
+    "IMAGE_REANIM_LEAF1": lambda doc: small_leaf(doc, GREEN, 0),
+    "IMAGE_REANIM_LEAF2": lambda doc: small_leaf(doc, GREEN_DARK, 1.5),
+    "IMAGE_REANIM_LEAF3": lambda doc: small_leaf(doc, "#C8C040", -1),
+    "IMAGE_REANIM_LEAF4": lambda doc: small_leaf(doc, "#E09A3A", 1),
+    "IMAGE_REANIM_LEAFBUNCH1": lambda doc: leaf_bunch(doc, (GREEN, GREEN_DARK, GREEN), (-10, 0, 15)),
+    "IMAGE_REANIM_LEAFBUNCH2": lambda doc: leaf_bunch(doc, (GREEN_DARK, LIGHT_GREEN, GREEN, GREEN_DARK), (-20, 5, 10, 40)),
+    "IMAGE_REANIM_LEAFBUNCH3": lambda doc: leaf_bunch(doc, (LIGHT_GREEN, GREEN, "#C8C040"), (0, -15, 20)),
+    "IMAGE_REANIM_FLAGCOMPOSITE": flag,
+    "IMAGE_REANIM_ZOMBIESWON": zombies_won,
     "IMAGE_REANIM_SODROLL": sod_roll,
     "IMAGE_REANIM_SODROLLCAP": sod_cap,
     "IMAGE_REANIM_DYNOMITE": dynamite_stick,
