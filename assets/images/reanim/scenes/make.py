@@ -12,6 +12,7 @@ sys.dont_write_bytecode = True
 import kit  # noqa: E402
 import menu  # noqa: E402
 import mower  # noqa: E402
+import neighbour  # noqa: E402
 import props  # noqa: E402
 
 HERE = pathlib.Path(__file__).resolve().parent
@@ -31,7 +32,7 @@ def manifest_rows():
 def main(wanted):
     rows = manifest_rows()
     drawers = {}
-    for module in (props, mower, menu):
+    for module in (props, mower, menu, neighbour):
         drawers.update(module.PICTURES)
     for image_id, draw in sorted(drawers.items()):
         if wanted and image_id not in wanted:
