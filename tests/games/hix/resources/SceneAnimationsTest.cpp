@@ -34,7 +34,7 @@ std::optional<platform::Rectangle> drawnAt(const framework::ReanimDefinition& d,
     for (const auto& track : d.tracks) {
         const framework::ReanimTransform& t = *track->transformAt(frame);
         std::optional<platform::Rectangle> r = PackagedAnimations::get().placed(t);
-        if (!r || t.alpha == 0) {
+        if (!r || t.alpha == 0 || r->width == 0 || r->height == 0) {
             continue;
         }
         if (!all) {
