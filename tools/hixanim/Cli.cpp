@@ -1,9 +1,11 @@
 #include "hixanim/Cli.h"
 
-#include <cstdlib>
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <stdexcept>
 
 #include "platform/Numbers.h"
@@ -19,9 +21,12 @@ namespace hixanim {
 
 namespace {
 
-constexpr const char* kUsage = "usage: hixanim bake SOURCE.rig [--xml OUT.xml] [--bin OUT.reanim] [-q]\n"
-                               "       hixanim dump FILE\n"
-                               "       hixanim render FILE --images DIR --clip NAME [--scale N] -o OUT.png\n";
+constexpr const char* kUsage =
+    "usage: hixanim bake SOURCE.rig [--xml OUT.xml] [--bin OUT.reanim] [-q]\n"
+    "       hixanim dump FILE\n"
+    "       hixanim render FILE --images DIR --clip NAME [--scale N] -o OUT.png\n"
+    "       hixanim render FILE --images DIR --clip NAME --frame N [--size WxH] [--scale N] "
+    "-o OUT.png\n";
 
 // Animation files are small; anything larger is not one.
 constexpr std::streamsize kMaxFileBytes = 64 << 20;
@@ -114,17 +119,33 @@ void report(const std::string& source, const BakedAnimation& animation, std::ost
     }
 }
 
-// "render FILE --images DIR --clip NAME [--scale N] -o OUT.png".
+// A whole number from lowest to highest, written in decimal digits only.
+std::optional<int> wholeNumber(const std::string& text, int lowest, int highest) {
+    if (text.empty() || text.size() > 6 ||
+        !std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c) != 0; })) {
+        return std::nullopt;
+    }
+    int n = std::stoi(text);
+    return n >= lowest && n <= highest ? std::optional<int>(n) : std::nullopt;
+}
+
+// "render FILE --images DIR --clip NAME [--frame N [--size WxH]] [--scale N] -o OUT.png".
 int runRender(const std::vector<std::string>& args, std::ostream& err) {
     std::string input;
     std::string images;
     std::string clip;
     std::string output;
-    int scale = 1;
+    std::optional<int> scale = 1;
+    std::optional<int> frame;
+    std::optional<int> width = 0;
+    std::optional<int> height = 0;
+    bool framed = false;
     for (size_t i = 1; i < args.size(); ++i) {
         const std::string& a = args[i];
         bool hasValue = i + 1 < args.size();
-        if ((a == "--images" || a == "--clip" || a == "-o" || a == "--scale") && !hasValue) {
+        if ((a == "--images" || a == "--clip" || a == "-o" || a == "--scale" || a == "--frame" ||
+             a == "--size") &&
+            !hasValue) {
             err << "hixanim: " << a << " needs a value\n" << kUsage;
             return 2;
         }
@@ -135,7 +156,15 @@ int runRender(const std::vector<std::string>& args, std::ostream& err) {
         } else if (a == "-o") {
             output = args[++i];
         } else if (a == "--scale") {
-            scale = std::atoi(args[++i].c_str());
+            scale = wholeNumber(args[++i], 1, 8);
+        } else if (a == "--frame") {
+            framed = true;
+            frame = wholeNumber(args[++i], 0, 9999);
+        } else if (a == "--size") {
+            const std::string& size = args[++i];
+            size_t x = size.find('x');
+            width = wholeNumber(size.substr(0, x), 1, 4096);
+            height = x == std::string::npos ? std::nullopt : wholeNumber(size.substr(x + 1), 1, 4096);
         } else if (input.empty()) {
             input = a;
         } else {
@@ -143,12 +172,21 @@ int runRender(const std::vector<std::string>& args, std::ostream& err) {
             return 2;
         }
     }
-    if (input.empty() || images.empty() || clip.empty() || output.empty() || scale < 1 || scale > 8) {
+    if (input.empty() || images.empty() || clip.empty() || output.empty() || !scale) {
         err << "hixanim: render needs FILE, --images, --clip and -o (scale 1 to 8)\n" << kUsage;
         return 2;
     }
+    if ((framed && !frame) || !width || !height || (*width > 0 && !framed)) {
+        err << "hixanim: --frame takes a frame of the clip from 0, --size a width and height from 1 to 4096 "
+               "and goes with --frame\n"
+            << kUsage;
+        return 2;
+    }
     try {
-        auto png = platform::encodePng(renderClip(readFile(input), images, clip, scale));
+        std::vector<uint8_t> bytes = readFile(input);
+        platform::Bitmap picture = framed ? renderFrame(bytes, images, clip, *frame, *scale, *width, *height)
+                                          : renderClip(bytes, images, clip, *scale);
+        auto png = platform::encodePng(picture);
         writeFile(output, png.data(), png.size());
     } catch (const std::exception& e) {
         err << "hixanim: " << input << ": " << e.what() << "\n";

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <stdexcept>
 
 #include "platform/Png.h"
@@ -40,10 +41,8 @@ std::shared_ptr<framework::ImageInst> loadPart(const std::filesystem::path& dir,
     return std::make_shared<framework::ImageInst>(descriptor.createData());
 }
 
-} // namespace
-
-platform::Bitmap renderClip(const std::vector<uint8_t>& bytes, const std::filesystem::path& imageDir,
-                            const std::string& clip, int scale) {
+std::shared_ptr<framework::ReanimDefinition> loadAnimation(const std::vector<uint8_t>& bytes,
+                                                           const std::filesystem::path& imageDir) {
     bool isXml = !bytes.empty() && bytes.front() == '<';
     std::unique_ptr<framework::ReanimDescriptor> descriptor;
     if (isXml) {
@@ -51,12 +50,59 @@ platform::Bitmap renderClip(const std::vector<uint8_t>& bytes, const std::filesy
     } else {
         descriptor = std::make_unique<framework::ByteReanimDescriptor>(bytes);
     }
-    auto definition = descriptor->parse([&](const std::string& id) { return loadPart(imageDir, id); });
-    framework::Reanimation animation(definition);
+    return descriptor->parse([&](const std::string& id) { return loadPart(imageDir, id); });
+}
+
+// Plays the clip, stopped. A clip of one frame has no steps, and playback never moves onto it.
+void playStill(framework::Reanimation& animation, const std::string& clip) {
     animation.setCurrentTrack(clip);
+    if (animation.frameCount() == 0) {
+        throw std::runtime_error("clip '" + clip + "' has a single frame, which playback never shows");
+    }
     animation.setLoopType(nullptr);
     animation.setAnimRate(0);
+}
 
+// Puts the stopped animation on one frame of its clip: a hair past it, so that rounding never
+// shows the frame before.
+void showFrame(framework::Reanimation& animation, int frame) {
+    animation.setAnimTime(std::min(1.0, (frame + 1e-6) / animation.frameCount()));
+    animation.update();
+}
+
+// What the frame the animation shows draws, in its own coordinates.
+std::optional<platform::Rectangle> drawnBounds(const framework::Reanimation& animation) {
+    int index = animation.frameTime().mFrameBefore;
+    double left = 0, top = 0, right = 0, bottom = 0;
+    bool any = false;
+    for (const auto& track : animation.definition().tracks) {
+        const framework::ReanimTransform* t = track->transformAt(index);
+        if (t == nullptr || !t->isShown() || !t->image) {
+            continue;
+        }
+        double w = t->image->width();
+        double h = t->image->height();
+        for (platform::Point corner : {platform::Point{0, 0}, {w, 0}, {w, h}, {0, h}}) {
+            platform::Point p = t->matrix.transformPoint(corner);
+            left = any ? std::min(left, p.x) : p.x;
+            right = any ? std::max(right, p.x) : p.x;
+            top = any ? std::min(top, p.y) : p.y;
+            bottom = any ? std::max(bottom, p.y) : p.y;
+            any = true;
+        }
+    }
+    if (!any) {
+        return std::nullopt;
+    }
+    return platform::Rectangle{left, top, right - left, bottom - top};
+}
+
+} // namespace
+
+platform::Bitmap renderClip(const std::vector<uint8_t>& bytes, const std::filesystem::path& imageDir,
+                            const std::string& clip, int scale) {
+    framework::Reanimation animation(loadAnimation(bytes, imageDir));
+    playStill(animation, clip);
     platform::Rectangle bounds = animation.getBoundsForFrame();
     // The origin is always in the picture, so placement against it can be judged.
     double left = std::min(bounds.x, 0.0) - 4;
@@ -80,8 +126,7 @@ platform::Bitmap renderClip(const std::vector<uint8_t>& bytes, const std::filesy
             }
         }
         g.fillRect(x0, 0, 1, cellH, 0xFF9090A0);
-        animation.setAnimTime(frames > 1 ? static_cast<double>(f) / (frames - 1) : 0);
-        animation.update();
+        showFrame(animation, f);
         platform::Matrix m = platform::Matrix::translation(-left, -top);
         m.scale(scale, scale);
         m.translate(x0, 0);
@@ -91,6 +136,45 @@ platform::Bitmap renderClip(const std::vector<uint8_t>& bytes, const std::filesy
         g.fillRect(origin.x, origin.y - 4, 1, 9, 0xFFD02020);
     }
     return sheet;
+}
+
+platform::Bitmap renderFrame(const std::vector<uint8_t>& bytes, const std::filesystem::path& imageDir,
+                             const std::string& clip, int frame, int scale, int width, int height) {
+    framework::Reanimation animation(loadAnimation(bytes, imageDir));
+    playStill(animation, clip);
+    if (frame < 0 || frame > animation.frameCount()) {
+        throw std::runtime_error("clip '" + clip + "' has frames 0 to " +
+                                 std::to_string(animation.frameCount()));
+    }
+    showFrame(animation, frame);
+    std::optional<platform::Rectangle> drawn = drawnBounds(animation);
+    if (!drawn) {
+        throw std::runtime_error("frame " + std::to_string(frame) + " of clip '" + clip + "' draws nothing");
+    }
+    double s = scale;
+    if (width <= 0 || height <= 0) {
+        width = static_cast<int>(std::ceil(drawn->width * s));
+        height = static_cast<int>(std::ceil(drawn->height * s));
+    } else {
+        s = std::min({s, width / drawn->width, height / drawn->height});
+    }
+    if (width > platform::Bitmap::kMaxSide || height > platform::Bitmap::kMaxSide) {
+        throw std::runtime_error("clip '" + clip + "' is too large to draw");
+    }
+    // Centred, on whole pixels where the drawing keeps its size, so that it stays as sharp as on the lawn.
+    double dx = width / 2.0 - s * (drawn->x + drawn->width / 2);
+    double dy = height / 2.0 - s * (drawn->y + drawn->height / 2);
+    if (s == 1) {
+        dx = std::round(dx);
+        dy = std::round(dy);
+    }
+    platform::Bitmap picture(width, height, true, 0);
+    framework::Graphics2D g(picture);
+    platform::Matrix m;
+    m.scale(s, s);
+    m.translate(dx, dy);
+    animation.drawLerp(g, &m);
+    return picture;
 }
 
 } // namespace hixanim

@@ -90,8 +90,10 @@ ManifestRow parseRow(const std::vector<std::string>& w, const std::string& label
             if (!parsePair(w[2], kMaxSide, row.width, row.height)) {
                 fail("size '" + w[2] + "' is not WIDTHxHEIGHT");
             }
-            if (!row.source.ends_with(".svg")) {
-                fail("the source of a picture is an SVG file");
+            // A rig gives the pictures that show an animation's character in one pose.
+            bool rig = row.source.starts_with("animations/") && row.source.ends_with(".rig");
+            if (!row.source.ends_with(".svg") && !rig) {
+                fail("the source of a picture is an SVG file or a rig (animations/...rig)");
             }
         }
         if (!parsePair(w[3], kMaxSide, row.rows, row.cols)) {

@@ -1,5 +1,7 @@
 #include "hixanim/Cli.h"
 
+#include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -146,6 +148,76 @@ TEST(HixanimCli, RendersAClipFrameByFrame) {
     EXPECT_EQ(missing.code, 1);
     EXPECT_NE(missing.err.find("no picture IMAGE_DOT"), std::string::npos) << missing.err;
     EXPECT_EQ(run({"render", bin, "--clip", "anim_idle", "-o", out}).code, 2);
+}
+
+// The rectangle of the picture's opaque blue pixels: x, y, width, height.
+std::array<int, 4> blueBox(const platform::Bitmap& picture) {
+    int left = picture.width(), top = picture.height(), right = -1, bottom = -1;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            uint32_t p = picture.getPixel32(x, y);
+            if ((p >> 24) > 0x80 && (p & 0xFF) > 0xA0) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    return {left, top, right - left + 1, bottom - top + 1};
+}
+
+TEST(HixanimCli, RendersOneFrameAsAPictureOfItsOwn) {
+    auto dir = testDir();
+    writeFile(dir / "dot.rig",
+              "part dot image IMAGE_DOT at 30 40\nclip anim_idle 3\n  key end\n    dot x 50\n"
+              "clip anim_one 1\n");
+    std::string bin = (dir / "dot.reanim").string();
+    ASSERT_EQ(run({"bake", (dir / "dot.rig").string(), "--bin", bin, "-q"}).code, 0);
+    std::filesystem::create_directories(dir / "images");
+    auto dotPng = platform::encodePng(platform::Bitmap(6, 6, true, 0xFF2050C0));
+    writeFile(dir / "images" / "IMAGE_DOT.rgb.png", std::string(dotPng.begin(), dotPng.end()));
+    std::string images = (dir / "images").string();
+    std::string out = (dir / "picture.png").string();
+    auto picture = [&](std::vector<std::string> options) {
+        std::vector<std::string> args{"render", bin, "--images", images, "--clip", "anim_idle", "-o", out};
+        args.insert(args.end(), options.begin(), options.end());
+        CliRun r = run(args);
+        EXPECT_EQ(r.code, 0) << r.err;
+        std::string bytes = readFile(out);
+        return platform::decodePng(std::vector<uint8_t>(bytes.begin(), bytes.end()));
+    };
+
+    // Wherever the frame puts the dot, the picture centres it on a transparent ground.
+    platform::Bitmap centred = picture({"--frame", "1", "--size", "20x16"});
+    ASSERT_EQ(centred.width(), 20);
+    ASSERT_EQ(centred.height(), 16);
+    EXPECT_EQ(centred.getPixel32(0, 0) >> 24, 0u);
+    EXPECT_EQ(blueBox(centred), (std::array<int, 4>{7, 5, 6, 6}));
+    // A drawing larger than the size is shrunk into it; without a size the picture is the drawing.
+    platform::Bitmap shrunk = picture({"--frame", "2", "--size", "3x4"});
+    EXPECT_EQ(shrunk.width(), 3);
+    EXPECT_EQ(blueBox(shrunk)[2], 3);
+    platform::Bitmap own = picture({"--frame", "0", "--scale", "2"});
+    EXPECT_EQ(own.width(), 12);
+    EXPECT_EQ(blueBox(own), (std::array<int, 4>{0, 0, 12, 12}));
+
+    struct Refusal {
+        std::vector<std::string> options;
+        int code;
+        const char* problem;
+    } refusals[] = {{{"--frame", "3"}, 1, "clip 'anim_idle' has frames 0 to 2"},
+                    {{"--frame", "0", "--clip", "anim_one"}, 1, "clip 'anim_one' has a single frame"},
+                    {{"--frame", "-1"}, 2, "--frame takes a frame"},
+                    {{"--frame", "0", "--size", "20y16"}, 2, "--frame takes a frame"},
+                    {{"--size", "20x16"}, 2, "--frame takes a frame"}};
+    for (const Refusal& r : refusals) {
+        std::vector<std::string> args{"render", bin, "--images", images, "--clip", "anim_idle", "-o", out};
+        args.insert(args.end(), r.options.begin(), r.options.end());
+        CliRun result = run(args);
+        EXPECT_EQ(result.code, r.code) << r.problem;
+        EXPECT_NE(result.err.find(r.problem), std::string::npos) << result.err;
+    }
 }
 
 } // namespace

@@ -15,9 +15,10 @@ TEST(ManifestTest, ReadsEveryColumn) {
                         "image IMAGE_TOMBSTONES 275x256 4x5 rgb+alpha interim images/tombstones.svg library\n"
                         "\n"
                         "image IMAGE_FONT_PICO129 - 1x1 alpha final fonts/pico129.txt library\r\n"
+                        "image IMAGE_WALLNUT 46x54 1x1 rgb final animations/wallnut.rig library\n"
                         "font  RAVI_REDOVAZOZIDUZ28 - - - final fonts/ravi.txt title\n",
                         "m");
-    ASSERT_EQ(m.rows().size(), 3u);
+    ASSERT_EQ(m.rows().size(), 4u);
     const ManifestRow& t = m.rows()[0];
     EXPECT_EQ(t.kind, Kind::Image);
     EXPECT_EQ(t.id, "IMAGE_TOMBSTONES");
@@ -30,7 +31,8 @@ TEST(ManifestTest, ReadsEveryColumn) {
     const ManifestRow* atlas = m.find("IMAGE_FONT_PICO129");
     ASSERT_TRUE(atlas);
     EXPECT_TRUE(atlas->madeByFont() && !atlas->rgb && atlas->alpha && !atlas->interim);
-    EXPECT_TRUE(m.rows()[2].title);
+    EXPECT_EQ(m.find("IMAGE_WALLNUT")->source, "animations/wallnut.rig");
+    EXPECT_TRUE(m.rows()[3].title);
     EXPECT_EQ(m.ofKind(Kind::Font).size(), 1u);
     EXPECT_EQ(m.find("IMAGE_NONE"), nullptr);
 }
@@ -46,6 +48,7 @@ TEST(ManifestTest, RefusesMalformedLines) {
         {"image IMAGE_A - 1x1 alpha interim images/a.svg library", "only an atlas made by a font recipe"},
         {"image IMAGE_A 4x4 1x1 rgba interim images/a.svg library", "parts 'rgba' is not rgb"},
         {"image IMAGE_A 4x4 1x1 rgb interim images/a.png library", "the source of a picture is an SVG file"},
+        {"image IMAGE_A 4x4 1x1 rgb interim images/a.rig library", "or a rig (animations/...rig)"},
         {"image IMAGE_A 4x4 1x1 rgb interim ../a.svg library",
          "is not a plain path inside the assets folder"},
         {"image IMAGE_A 4x4 1x1 rgb done images/a.svg library", "state 'done' is not interim or final"},
