@@ -23,9 +23,10 @@ build: configure
 run: build
 	$(BUILD_DIR)/game/hix $(RUN_ARGS)
 
-# The release tests include the browser test of the web build, so they build the site first.
+# The release tests include the browser test of the web build, so they build the site first; a
+# site that does not build fails the tests. The check only says why the browser test will skip.
 test: build
-	@if [ "$(PRESET)" = release ]; then $(MAKE) --no-print-directory web browser-test-deps; \
+	@if [ "$(PRESET)" = release ]; then $(MAKE) --no-print-directory web browser-test-deps || exit 1; \
 	    node tests/web/browser.test.mjs --check build/web || true; fi
 	@ctest --preset $(PRESET)
 

@@ -22,6 +22,7 @@ packages=(
     libpixman-1-dev librsvg2-bin
     lame libmpg123-dev
     libfreetype-dev fonts-dejavu-core
+    fonts-cabin fonts-comfortaa fonts-league-spartan fonts-lobster fonts-terminus-otb
     xvfb xauth
 )
 if [[ $web == yes ]]; then

@@ -433,13 +433,14 @@ var HixPageLibrary = {
     }
   },
 
-  hix_page_start_song: function (id, songId, offsetMs, volume) {
+  hix_page_start_song: function (id, songId, offsetMs, loop, volume) {
     var song = HixPage.songs[songId];
     if (!song) return;
     HixPage.releaseChannel(id);
     var element = song.spare || HixPage.songElement(songId, song.url);
     song.spare = null;
     element.volume = Math.min(Math.max(volume, 0), 1);
+    element.loop = !!loop;
     element.currentTime = offsetMs / 1000;
     element.addEventListener('playing', function () {
       if (HixPage.channels[id] && HixPage.channels[id].element === element) {

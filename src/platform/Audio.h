@@ -36,10 +36,14 @@ protected:
 // error callback through the event queue, with the runtime's description.
 class MusicStream {
 public:
+    // Loops of a song that plays until it is stopped.
+    static constexpr int FOREVER = -1;
+
     virtual ~MusicStream() = default;
-    // Starts the song at startMs; nothing when the runtime refuses (no free channel, or the
-    // stream failed).
-    virtual std::shared_ptr<AudioChannel> play(double startMs, double volume) = 0;
+    // Starts the song at startMs, going round `loops` more times from its first sample without a
+    // gap (FOREVER: until stopped, never completing); the position wraps at each turn. Nothing
+    // when the runtime refuses (no free channel, or the stream failed).
+    virtual std::shared_ptr<AudioChannel> play(double startMs, double volume, int loops) = 0;
     virtual bool failed() const = 0;
     void onError(std::function<void(const std::string&)> callback) { mOnError = std::move(callback); }
 

@@ -2,15 +2,23 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace platform {
 
 ChannelClock::ChannelClock(std::function<double()> clock, double lengthMs, double startMs, int loops)
     : mClock(std::move(clock)), mLength(lengthMs), mStart(std::isnan(startMs) ? 0 : std::max(startMs, 0.0)),
-      mLoops(std::max(0, loops)), mStartedAt(mClock()) {
+      mLoops(loops), mStartedAt(mClock()) {
     if (!std::isnan(mLength)) {
         mStart = std::min(mStart, mLength);
     }
+}
+
+double ChannelClock::total() const {
+    if (mLoops < 0) {
+        return std::numeric_limits<double>::infinity();
+    }
+    return (mLength - mStart) + mLoops * mLength;
 }
 
 double ChannelClock::elapsed() const {
@@ -49,9 +57,16 @@ bool ChannelClock::takeCompletion() {
 }
 
 void ChannelClock::anchor(double positionMs) {
-    if (mPlaying && !std::isnan(positionMs)) {
-        mStartedAt = mClock() - (std::max(positionMs, 0.0) - mStart);
+    if (!mPlaying || std::isnan(positionMs)) {
+        return;
     }
+    double e = std::max(positionMs, 0.0) - mStart;
+    if (mLoops != 0 && mLength > 0) {
+        // A looping sound reports its place within the pass: count the passes the clock has made.
+        double passes = std::max(0.0, std::round((elapsed() - e) / mLength));
+        e += (mLoops > 0 ? std::min(passes, static_cast<double>(mLoops)) : passes) * mLength;
+    }
+    mStartedAt = mClock() - e;
 }
 
 void ChannelClock::setLength(double lengthMs) {

@@ -9,6 +9,7 @@ namespace platform {
 // has not told it) runs on without an end until it is set.
 class ChannelClock {
 public:
+    // loops: repeats after the first pass; negative repeats for ever, without an end.
     ChannelClock(std::function<double()> clock, double lengthMs, double startMs, int loops);
 
     // Milliseconds into the sound; its length once it has ended.
@@ -20,13 +21,14 @@ public:
     void stop();
     // True once, when the sound has played to its end.
     bool takeCompletion();
-    // The sound really stands at positionMs now: the time follows it from here.
+    // The sound really stands at positionMs now: the time follows it from here, in the pass
+    // nearest to the one the clock is in.
     void anchor(double positionMs);
     // Sets a length that was not known.
     void setLength(double lengthMs);
 
 private:
-    double total() const { return (mLength - mStart) + mLoops * mLength; }
+    double total() const;
     double elapsed() const;
 
     std::function<double()> mClock;

@@ -72,11 +72,11 @@ public:
             mOnError(mProblem);
         }
     }
-    std::shared_ptr<AudioChannel> play(double startMs, double volume) override {
+    std::shared_ptr<AudioChannel> play(double startMs, double volume, int loops) override {
         if (failed()) {
             return nullptr;
         }
-        return mDevice.startChannel(mLength, startMs, 0, volume);
+        return mDevice.startChannel(mLength, startMs, loops, volume);
     }
     bool failed() const override { return !mProblem.empty(); }
 
@@ -113,7 +113,7 @@ std::shared_ptr<AudioChannel> SilentAudio::play(const std::shared_ptr<SoundClip>
     if (!clip) {
         return nullptr;
     }
-    return startChannel(clip->lengthMs(), startMs, loops, volume);
+    return startChannel(clip->lengthMs(), startMs, std::max(0, loops), volume);
 }
 
 std::shared_ptr<MusicStream> SilentAudio::openMusic(const std::string& path, double) {

@@ -26,7 +26,8 @@ public:
     std::shared_ptr<MusicStream> openMusic(const std::string& path, double bufferMs) override;
     void pump() override;
 
-    // A channel of the given length, for the music streams of this device.
+    // A channel of the given length, for the music streams of this device; negative loops repeat
+    // for ever.
     std::shared_ptr<AudioChannel> startChannel(double lengthMs, double startMs, int loops, double volume);
     int liveChannels() const;
 

@@ -71,6 +71,16 @@ std::vector<uint8_t> mp3Frames(int count, bool withLameTag, int delay = 576, int
     return b;
 }
 
+// A data folder holding music/ok.mp3, five frames long.
+std::filesystem::path folderWithASong(const std::string& name) {
+    auto dir = std::filesystem::temp_directory_path() / name;
+    std::filesystem::create_directories(dir / "music");
+    auto frames = mp3Frames(5, false);
+    std::ofstream(dir / "music" / "ok.mp3", std::ios::binary)
+        .write(reinterpret_cast<const char*>(frames.data()), static_cast<std::streamsize>(frames.size()));
+    return dir;
+}
+
 } // namespace
 
 TEST(AudioDecode, WavFormatsDecodeToTheirLength) {
@@ -175,23 +185,17 @@ TEST(SilentAudio, RefusesChannelsBeyondTheLimit) {
 TEST(SilentAudio, MusicThatCannotBeReadReportsAnError) {
     double clock = 0;
     EventQueue queue;
-    auto dir = std::filesystem::temp_directory_path() / "hix-silent-music";
-    std::filesystem::create_directories(dir / "music");
-    {
-        auto frames = mp3Frames(5, false);
-        std::ofstream(dir / "music" / "ok.mp3", std::ios::binary)
-            .write(reinterpret_cast<const char*>(frames.data()), static_cast<std::streamsize>(frames.size()));
-    }
+    auto dir = folderWithASong("hix-silent-music");
     SilentAudio audio([&] { return clock; }, queue, dir);
     std::string error;
     auto missing = audio.openMusic("music/none.mp3", 1000);
     missing->onError([&](const std::string& e) { error = e; });
     queue.drain();
     EXPECT_NE(error.find("music/none.mp3"), std::string::npos);
-    EXPECT_FALSE(missing->play(0, 1));
+    EXPECT_FALSE(missing->play(0, 1, 0));
 
     auto song = audio.openMusic("music/ok.mp3", 1000);
-    auto channel = song->play(0, 1);
+    auto channel = song->play(0, 1, 0);
     ASSERT_TRUE(channel);
     clock = 5 * 1152 * 1000.0 / 44100 + 1;
     bool ended = false;
@@ -199,5 +203,30 @@ TEST(SilentAudio, MusicThatCannotBeReadReportsAnError) {
     audio.pump();
     queue.drain();
     EXPECT_TRUE(ended);
+    std::filesystem::remove_all(dir);
+}
+
+TEST(SilentAudio, LoopingSongsWrapTheirPositionAndCompleteAfterTheLastPass) {
+    double clock = 0;
+    EventQueue queue;
+    auto dir = folderWithASong("hix-silent-loop");
+    SilentAudio audio([&] { return clock; }, queue, dir);
+    auto song = audio.openMusic("music/ok.mp3", 1000);
+    const double length = 5 * 1152 * 1000.0 / 44100;
+    int completions = 0;
+    auto forever = song->play(100, 1, MusicStream::FOREVER);
+    auto twice = song->play(0, 1, 1);
+    forever->onComplete([&] { ++completions; });
+    twice->onComplete([&] { ++completions; });
+    for (int pass = 1; pass <= 20; ++pass) {
+        clock = pass * length;
+        audio.pump();
+        queue.drain();
+        EXPECT_NEAR(forever->position(), 100, 1e-6) << pass;
+        EXPECT_EQ(completions, pass >= 2 ? 1 : 0) << pass;
+    }
+    EXPECT_TRUE(forever->playing());
+    EXPECT_FALSE(twice->playing());
+    EXPECT_DOUBLE_EQ(twice->position(), length);
     std::filesystem::remove_all(dir);
 }

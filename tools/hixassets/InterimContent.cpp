@@ -1,7 +1,6 @@
 #include "hixassets/InterimContent.h"
 
 #include <algorithm>
-#include <cmath>
 #include <sstream>
 
 #include "platform/Error.h"

@@ -166,14 +166,12 @@ Requirements Requirements::parse(std::string_view text, const std::string& label
         }
         const std::string& kind = line.words[0];
         bool part = kind == "clip" || kind == "track";
-        if (!part && line.words.size() < 2) {
-            failAt(label, number, "expected an id after '" + kind + "'");
-        }
         if (part && req.mAnimations.empty()) {
             failAt(label, number, "a " + kind + " line belongs under an animation line");
         }
         if (line.words.size() < 2) {
-            failAt(label, number, "expected a track name after '" + kind + "'");
+            failAt(label, number,
+                   "expected " + std::string(part ? "a track name" : "an id") + " after '" + kind + "'");
         }
         LineReader r(label, number, line.words, 2);
         const std::string& name = line.words[1];

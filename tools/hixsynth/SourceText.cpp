@@ -46,14 +46,14 @@ SourceText SourceText::fromString(std::string name, std::string_view text) {
     int number = 0;
     for (std::string_view line : splitOn(text, '\n')) {
         ++number;
-        if (size_t hash = line.find('#'); hash != std::string_view::npos) {
-            line = line.substr(0, hash);
-        }
         SourceLine parsed{number, {}};
         size_t i = 0;
         while (i < line.size()) {
             while (i < line.size() && static_cast<unsigned char>(line[i]) <= ' ') {
                 ++i;
+            }
+            if (i < line.size() && line[i] == '#') {
+                break;
             }
             size_t start = i;
             while (i < line.size() && static_cast<unsigned char>(line[i]) > ' ') {

@@ -11,7 +11,8 @@ struct SourceLine {
     std::vector<std::string> words;
 };
 
-// A source file cut into lines of whitespace-separated words; '#' starts a comment, blank lines drop out.
+// A source file cut into lines of whitespace-separated words; a word starting with '#' starts a comment
+// (so that a sharp note such as F#3 is a word), blank lines drop out.
 class SourceText {
 public:
     static constexpr size_t kMaxBytes = 1 << 20;

@@ -99,10 +99,17 @@ public:
     size_t ringHead = 0;
     size_t ringCount = 0;
     bool sourceEnded = false;
+    // A looping song's length, known once its first pass has been decoded; 0 before.
+    int64_t songFrames = 0;
 
     // Main thread only.
     std::unique_ptr<StreamSource> source;
     std::function<void(const std::string&)> onError;
+    // Passes of a song still to be decoded after this one (negative: for ever), and where the
+    // first pass ends: counted up from the start frame as it is decoded, until it has been.
+    int passesLeft = 0;
+    int64_t firstPassEnd = 0;
+    bool firstPassRead = false;
 
     size_t ringFrames() const { return ring.size() / 2; }
 
@@ -160,7 +167,12 @@ bool mixStream(MixerChannel& c, float* out, size_t frames) {
     c.ringHead = (c.ringHead + n) % capacity;
     c.ringCount -= n;
     c.frame += static_cast<int64_t>(n);
-    return c.ringCount == 0 && c.sourceEnded;
+    bool ended = c.ringCount == 0 && c.sourceEnded;
+    if (c.songFrames > 0 && c.frame >= c.songFrames) {
+        // Past the end of a pass the next has begun; the last one ends at the song's length.
+        c.frame = ended ? (c.frame - 1) % c.songFrames + 1 : c.frame % c.songFrames;
+    }
+    return ended;
 }
 
 } // namespace
@@ -203,7 +215,7 @@ std::shared_ptr<AudioChannel> Mixer::play(std::shared_ptr<const MixerClip> clip,
 }
 
 std::shared_ptr<AudioChannel> Mixer::playStream(std::unique_ptr<StreamSource> source, double startMs,
-                                                double volume, double bufferMs,
+                                                double volume, double bufferMs, int loops,
                                                 std::function<void(const std::string&)> onError) {
     if (!source || !hasFreeChannel()) {
         return nullptr;
@@ -211,9 +223,11 @@ std::shared_ptr<AudioChannel> Mixer::playStream(std::unique_ptr<StreamSource> so
     double buffer = std::isnan(bufferMs) ? 0 : std::clamp(bufferMs, 0.0, MAX_BUFFER_MS);
     auto channel = std::make_shared<MixerChannel>(weak_from_this(), mRate);
     channel->frame = framesAt(startMs, mRate);
+    channel->firstPassEnd = channel->frame;
     channel->ring.resize(2 * static_cast<size_t>(std::max<int64_t>(1, framesAt(buffer + AHEAD_MS, mRate))));
     channel->source = std::move(source);
     channel->onError = std::move(onError);
+    channel->passesLeft = loops;
     channel->setVolume(volume);
     if (!fill(channel, static_cast<size_t>(framesAt(buffer, mRate)))) {
         return nullptr;
@@ -229,13 +243,37 @@ bool Mixer::fill(const std::shared_ptr<MixerChannel>& channel, size_t frames) {
     }
     mScratch.resize(2 * frames);
     size_t got = 0;
+    int64_t songFrames = 0;
     try {
-        got = channel->source->read(mScratch.data(), frames);
+        bool restarted = false;
+        while (true) {
+            size_t n = channel->source->read(mScratch.data() + 2 * got, frames - got);
+            got += n;
+            if (!channel->firstPassRead) {
+                channel->firstPassEnd += static_cast<int64_t>(n);
+            }
+            // Full, or the end for good: no pass left, or one that gave nothing and would turn for ever.
+            if (got == frames || channel->passesLeft == 0 || (restarted && n == 0)) {
+                break;
+            }
+            if (!channel->firstPassRead) {
+                channel->firstPassRead = true;
+                songFrames = channel->firstPassEnd;
+            }
+            if (channel->passesLeft > 0) {
+                --channel->passesLeft;
+            }
+            channel->source->restart();
+            restarted = true;
+        }
     } catch (const std::exception& e) {
         fail(channel, e.what());
         return false;
     }
     std::lock_guard lock(mMutex);
+    if (songFrames > 0) {
+        channel->songFrames = songFrames;
+    }
     size_t capacity = channel->ringFrames();
     got = std::min(got, capacity - channel->ringCount);
     size_t tail = (channel->ringHead + channel->ringCount) % capacity;

@@ -43,6 +43,8 @@ public:
     // Fills up to `frames` frames; fewer (down to 0) only at the end of the song. Throws an
     // Error with a description when the song cannot be decoded.
     virtual size_t read(int16_t* out, size_t frames) = 0;
+    // Goes back to the song's first frame, for its next pass. Throws as read does.
+    virtual void restart() = 0;
 };
 
 // Mixes the playing channels into stereo float frames, counting every position in frames.
@@ -60,10 +62,12 @@ public:
     std::shared_ptr<AudioChannel> play(std::shared_ptr<const MixerClip> clip, double startMs, int loops,
                                        double volume);
     // Starts a song whose source stands at startMs. bufferMs of it (at most MAX_BUFFER_MS) is
-    // decoded before this returns; the rest follows in pump. A failure, now or later, goes to
-    // onError through the queue and leaves the song silent, without a completion.
+    // decoded before this returns; the rest follows in pump. At its end the source restarts
+    // `loops` more times (negative: for ever), decoded on into the same buffer so that the turn
+    // has no gap; the position wraps there. A failure, now or later, goes to onError through the
+    // queue and leaves the song silent, without a completion.
     std::shared_ptr<AudioChannel> playStream(std::unique_ptr<StreamSource> source, double startMs,
-                                             double volume, double bufferMs,
+                                             double volume, double bufferMs, int loops,
                                              std::function<void(const std::string&)> onError);
     // Once a frame: posts the completions of channels that ended, silences channels the game
     // no longer holds (their completion is cancelled), and decodes ahead for every song.

@@ -25,6 +25,7 @@ public:
     // Moves to a point of the song, clamped to it; returns where decoding goes on, in ms.
     double seekMs(double ms);
     size_t read(int16_t* out, size_t frames) override;
+    void restart() override { seekMs(0); }
 
 private:
     std::string describe(const std::string& what) const;

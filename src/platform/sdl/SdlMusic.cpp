@@ -40,7 +40,7 @@ void SdlMusic::fail(const std::string& problem) {
     });
 }
 
-std::shared_ptr<AudioChannel> SdlMusic::play(double startMs, double volume) {
+std::shared_ptr<AudioChannel> SdlMusic::play(double startMs, double volume, int loops) {
     if (mFailed || mMixer->liveChannels() >= AudioDevice::MAX_CHANNELS) {
         return nullptr;
     }
@@ -66,7 +66,7 @@ std::shared_ptr<AudioChannel> SdlMusic::play(double startMs, double volume) {
             self->mOnError(problem);
         }
     };
-    return mMixer->playStream(std::move(decoder), startedAt, volume, mBufferMs, onError);
+    return mMixer->playStream(std::move(decoder), startedAt, volume, mBufferMs, loops, onError);
 }
 
 } // namespace platform

@@ -24,7 +24,7 @@ public:
                                           const std::string& path, double bufferMs);
     ~SdlMusic() override;
 
-    std::shared_ptr<AudioChannel> play(double startMs, double volume) override;
+    std::shared_ptr<AudioChannel> play(double startMs, double volume, int loops) override;
     bool failed() const override { return mFailed; }
 
 private:

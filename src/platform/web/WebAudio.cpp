@@ -51,6 +51,8 @@ public:
     int id() const { return mId; }
     int clip = kNone;
     int song = kNone;
+    // A song that goes round in the page; the clock ends it after its last pass.
+    bool loop = false;
 
     double position() const override { return mTime.position(); }
     void stop() override {
@@ -75,7 +77,7 @@ public:
             return;
         }
         if (song != kNone) {
-            link->page->startSong(mId, song, mTime.position(), mVolume);
+            link->page->startSong(mId, song, mTime.position(), loop, mVolume);
             mInPage = true;
             return;
         }
@@ -130,13 +132,14 @@ public:
             link->page->closeSong(mId);
         }
     }
-    std::shared_ptr<AudioChannel> play(double startMs, double volume) override {
+    std::shared_ptr<AudioChannel> play(double startMs, double volume, int loops) override {
         if (failed()) {
             return nullptr;
         }
-        auto channel = mDevice.startChannel(mLength, startMs, 0, volume);
+        auto channel = mDevice.startChannel(mLength, startMs, loops, volume);
         if (channel) {
             channel->song = mId;
+            channel->loop = loops != 0;
             channel->startInPage();
         }
         return channel;
@@ -207,7 +210,7 @@ std::shared_ptr<AudioChannel> WebAudio::play(const std::shared_ptr<SoundClip>& c
     if (!webClip) {
         return nullptr;
     }
-    auto channel = startChannel(webClip->lengthMs(), startMs, loops, volume);
+    auto channel = startChannel(webClip->lengthMs(), startMs, std::max(0, loops), volume);
     if (channel) {
         channel->clip = webClip->id();
         channel->startInPage();

@@ -68,7 +68,8 @@ public:
                             double volume) = 0;
     virtual void openSong(int song, const std::string& url) = 0;
     virtual void closeSong(int song) = 0;
-    virtual void startSong(int channel, int song, double offsetMs, double volume) = 0;
+    // Plays the song from offsetMs; with `loop` it goes round from its start until stopped.
+    virtual void startSong(int channel, int song, double offsetMs, bool loop, double volume) = 0;
     virtual void setVolume(int channel, double volume) = 0;
     virtual void stopChannel(int channel) = 0;
     // Suspends (page hidden) or resumes everything that plays.

@@ -1,7 +1,7 @@
+#include <algorithm>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <map>
-#include <regex>
 
 #include "framework/resources/strings/StringManager.h"
 
@@ -234,7 +234,6 @@ TEST(ExternalStringsTest, TheFileKeepsItsOwnRules) {
     std::ifstream in(test::assetsDir() / "properties/externalStrings.txt", std::ios::binary);
     std::string line;
     std::map<std::string, int> keys;
-    const std::regex keyLine(R"(\[[A-Z0-9_]+\])");
     int number = 0;
     while (std::getline(in, line)) {
         ++number;
@@ -244,7 +243,11 @@ TEST(ExternalStringsTest, TheFileKeepsItsOwnRules) {
         }
         if (line.front() == '[') {
             // A line that begins with "[" is a key line, and its whole text is the key.
-            EXPECT_TRUE(std::regex_match(line, keyLine)) << number << ": " << line;
+            bool key = line.size() > 2 && line.back() == ']' &&
+                       std::all_of(line.begin() + 1, line.end() - 1, [](char c) {
+                           return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+                       });
+            EXPECT_TRUE(key) << number << ": " << line;
             EXPECT_TRUE(keys.emplace(line, number).second) << line << " twice";
         } else {
             EXPECT_FALSE(line.find_first_not_of(' ') == std::string::npos) << number << ": a line of blanks";

@@ -25,8 +25,8 @@ std::shared_ptr<const MixerClip> clip(size_t frames, int16_t value = 16384) {
 // A song whose left samples count its frames and whose right samples are their negatives.
 class CountingSource : public StreamSource {
 public:
-    CountingSource(size_t total, std::optional<size_t> failAfter = std::nullopt)
-        : mTotal(total), mFailAfter(failAfter) {}
+    CountingSource(size_t total, std::optional<size_t> failAfter = std::nullopt, size_t from = 0)
+        : mTotal(total), mFailAfter(failAfter), mNext(from) {}
     size_t read(int16_t* out, size_t frames) override {
         if (mFailAfter && mNext >= *mFailAfter) {
             throw Error("Music test: damaged frame");
@@ -38,6 +38,7 @@ public:
         }
         return n;
     }
+    void restart() override { mNext = 0; }
 
 private:
     size_t mTotal;
@@ -155,7 +156,7 @@ TEST_F(MixerFixture, RefusesChannelsBeyondTheCap) {
         ASSERT_NE(channels.back(), nullptr);
     }
     EXPECT_EQ(mixer->play(clip(100), 0, 0, 1), nullptr);
-    EXPECT_EQ(mixer->playStream(std::make_unique<CountingSource>(100), 0, 1, 0, nullptr), nullptr);
+    EXPECT_EQ(mixer->playStream(std::make_unique<CountingSource>(100), 0, 1, 0, 0, nullptr), nullptr);
     channels[3]->stop();
     channels.push_back(mixer->play(clip(100), 0, 0, 1));
     EXPECT_NE(channels.back(), nullptr);
@@ -210,7 +211,7 @@ TEST(MixerClip, ResamplesOnceToTheMixerRate) {
 
 TEST_F(MixerFixture, SongsPlayWhatIsDecodedAheadAndWaitOnAnUnderrun) {
     int completions = 0;
-    auto channel = mixer->playStream(std::make_unique<CountingSource>(5000), 100, 1, 50, nullptr);
+    auto channel = mixer->playStream(std::make_unique<CountingSource>(5000), 100, 1, 50, 0, nullptr);
     channel->onComplete([&] { ++completions; });
     EXPECT_DOUBLE_EQ(channel->position(), 100);
     mix(60); // 50 frames were decoded before play returned
@@ -236,7 +237,7 @@ TEST_F(MixerFixture, SongsPlayWhatIsDecodedAheadAndWaitOnAnUnderrun) {
 TEST_F(MixerFixture, ASongThatFailsReportsThroughTheQueueAndGoesSilent) {
     std::vector<std::string> errors;
     int completions = 0;
-    auto channel = mixer->playStream(std::make_unique<CountingSource>(5000, 100), 0, 1, 80,
+    auto channel = mixer->playStream(std::make_unique<CountingSource>(5000, 100), 0, 1, 80, 0,
                                      [&](const std::string& why) { errors.push_back(why); });
     channel->onComplete([&] { ++completions; });
     mix(50);
@@ -252,7 +253,7 @@ TEST_F(MixerFixture, ASongThatFailsReportsThroughTheQueueAndGoesSilent) {
     EXPECT_EQ(completions, 0);
 
     // Failing while the start is buffered refuses the play.
-    EXPECT_EQ(mixer->playStream(std::make_unique<CountingSource>(5000, 0), 0, 1, 80,
+    EXPECT_EQ(mixer->playStream(std::make_unique<CountingSource>(5000, 0), 0, 1, 80, 0,
                                 [&](const std::string& why) { errors.push_back(why); }),
               nullptr);
     betweenFrames();
@@ -261,8 +262,51 @@ TEST_F(MixerFixture, ASongThatFailsReportsThroughTheQueueAndGoesSilent) {
 }
 
 TEST_F(MixerFixture, ASongBufferIsBoundedWhateverIsAsked) {
-    auto channel = mixer->playStream(std::make_unique<CountingSource>(1u << 30), 0, 1, 1e12, nullptr);
+    auto channel = mixer->playStream(std::make_unique<CountingSource>(1u << 30), 0, 1, 1e12, 0, nullptr);
     ASSERT_NE(channel, nullptr);
     mix(static_cast<size_t>(Mixer::MAX_BUFFER_MS + 1));
     EXPECT_DOUBLE_EQ(channel->position(), Mixer::MAX_BUFFER_MS);
+}
+
+TEST_F(MixerFixture, ALoopingSongGoesOnFromItsStartWithoutAGap) {
+    int completions = 0;
+    auto channel = mixer->playStream(std::make_unique<CountingSource>(100, std::nullopt, 30), 30, 1, 50,
+                                     MusicStream::FOREVER, nullptr);
+    channel->onComplete([&] { ++completions; });
+    std::vector<int> heard;
+    for (int block = 0; block < 12; ++block) {
+        mixer->pump();
+        mix(40);
+        for (size_t i = 0; i < 40; ++i) {
+            heard.push_back(static_cast<int>(std::lround(out[2 * i] * 32768)));
+        }
+    }
+    for (size_t i = 0; i < heard.size(); ++i) {
+        ASSERT_EQ(heard[i], static_cast<int>((30 + i) % 100)) << i;
+    }
+    EXPECT_DOUBLE_EQ(channel->position(), (30 + 480) % 100);
+    EXPECT_TRUE(channel->playing());
+    betweenFrames();
+    EXPECT_EQ(completions, 0);
+
+    // A count of loops: two passes, then the song ends at its length.
+    auto twice = mixer->playStream(std::make_unique<CountingSource>(100), 0, 1, 500, 1, nullptr);
+    twice->onComplete([&] { ++completions; });
+    channel->stop();
+    mix(150);
+    EXPECT_DOUBLE_EQ(twice->position(), 50);
+    EXPECT_FLOAT_EQ(out[2 * 149], 49 / 32768.0f);
+    mix(100);
+    EXPECT_FALSE(twice->playing());
+    EXPECT_DOUBLE_EQ(twice->position(), 100);
+    EXPECT_FLOAT_EQ(out[2 * 49], 99 / 32768.0f);
+    EXPECT_FLOAT_EQ(out[2 * 50], 0.0f);
+    betweenFrames();
+    EXPECT_EQ(completions, 1);
+
+    // A song with nothing in it ends, loop or not.
+    auto empty =
+        mixer->playStream(std::make_unique<CountingSource>(0), 0, 1, 50, MusicStream::FOREVER, nullptr);
+    mix(10);
+    EXPECT_FALSE(empty->playing());
 }

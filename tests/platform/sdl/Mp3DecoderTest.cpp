@@ -1,5 +1,6 @@
 #include "platform/sdl/Mp3Decoder.h"
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -74,7 +75,7 @@ TEST_F(Songs, PlayFromAPositionToTheEndAndComplete) {
     auto music = SdlMusic::open(mixer, queue, song, "music/song.mp3", 100);
     EXPECT_TRUE(errorsOf(music).empty());
     int completions = 0;
-    auto channel = music->play(250, 0.5);
+    auto channel = music->play(250, 0.5, 0);
     ASSERT_NE(channel, nullptr);
     channel->onComplete([&] { ++completions; });
     EXPECT_DOUBLE_EQ(channel->position(), 250);
@@ -91,7 +92,7 @@ TEST_F(Songs, PlayFromAPositionToTheEndAndComplete) {
     queue.drain();
     EXPECT_EQ(completions, 1);
     // Each play decodes on its own: a second one starts afresh.
-    auto again = music->play(0, 1);
+    auto again = music->play(0, 1, 0);
     ASSERT_NE(again, nullptr);
     EXPECT_DOUBLE_EQ(again->position(), 0);
 }
@@ -112,10 +113,34 @@ TEST_F(Songs, UnreadableSongsReportThroughTheQueueAndStaySilent) {
     for (const Case& c : cases) {
         auto music = SdlMusic::open(mixer, queue, c.file, c.path, 100);
         EXPECT_TRUE(music->failed()) << c.path;
-        EXPECT_EQ(music->play(0, 1), nullptr) << c.path;
+        EXPECT_EQ(music->play(0, 1, 0), nullptr) << c.path;
         std::vector<std::string> errors = errorsOf(music);
         ASSERT_EQ(errors.size(), 1u) << c.path;
         EXPECT_EQ(errors[0].rfind(c.says, 0), 0u) << errors[0];
     }
     EXPECT_EQ(mixer->liveChannels(), 0);
+}
+
+TEST_F(Songs, ALoopingSongJoinsItsLastSampleToItsFirst) {
+    Mp3Decoder decoder(song, "music/song.mp3", kRate);
+    std::vector<int16_t> all = readAll(decoder);
+    auto music = SdlMusic::open(mixer, queue, song, "music/song.mp3", 100);
+    constexpr double kStartMs = 400;
+    auto channel = music->play(kStartMs, 1, MusicStream::FOREVER);
+    ASSERT_NE(channel, nullptr);
+    const size_t start = kFrames * 4 / 5;
+    std::vector<float> out(2 * 4410);
+    // Three turns of the song, 0.1 s a block, compared with one straight decode of it. After a
+    // seek the decoder may round a sample one step the other way; a gap or a slip is far more.
+    for (int block = 0; block < 15; ++block) {
+        mixer->pump();
+        mixer->mix(out.data(), 4410);
+        for (size_t i = 0; i < 4410; ++i) {
+            size_t at = (start + static_cast<size_t>(block) * 4410 + i) % kFrames;
+            ASSERT_LE(std::abs(std::lround(out[2 * i] * 32768) - all[2 * at]), 1)
+                << "block " << block << " frame " << i;
+        }
+    }
+    EXPECT_TRUE(channel->playing());
+    EXPECT_NEAR(channel->position(), std::fmod(kStartMs + 1500, 500), 1e-9);
 }

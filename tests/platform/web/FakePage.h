@@ -111,9 +111,9 @@ public:
         record("openSong " + std::to_string(song) + " " + url);
     }
     void closeSong(int song) override { record("closeSong " + std::to_string(song)); }
-    void startSong(int channel, int song, double offsetMs, double volume) override {
+    void startSong(int channel, int song, double offsetMs, bool loop, double volume) override {
         record("startSong " + std::to_string(channel) + " song " + std::to_string(song) + " from " +
-               number(offsetMs) + " volume " + number(volume));
+               number(offsetMs) + (loop ? " loop" : "") + " volume " + number(volume));
     }
     void setVolume(int channel, double volume) override {
         record("setVolume " + std::to_string(channel) + " " + number(volume));

@@ -91,7 +91,7 @@ TEST_F(Sound, NoMoreThanTheChannelLimitPlayAtOnce) {
 TEST_F(Sound, ASongStartsAtItsPositionAtTheUnlockAndFollowsThePage) {
     auto song = audio.openMusic("music/tune one.mp3", 1000);
     ASSERT_TRUE(page.requested("openSong 1 data/music/tune%20one.mp3"));
-    auto channel = song->play(500, 0.8);
+    auto channel = song->play(500, 0.8, 0);
     channel->onComplete([this] { ++completions; });
     advance(1000);
     EXPECT_EQ(channel->position(), 1500);
@@ -114,7 +114,7 @@ TEST_F(Sound, ASongThatFailsReportsOnceAndGoesSilent) {
     std::vector<std::string> errors;
     song->onError([&](const std::string& e) { errors.push_back(e); });
     runtime.userGesture();
-    auto channel = song->play(0, 1);
+    auto channel = song->play(0, 1, 0);
     channel->onComplete([this] { ++completions; });
     audio.songLength(1, 100);
     audio.songFailed(1, "cannot load (not found or not an MP3)");
@@ -125,11 +125,31 @@ TEST_F(Sound, ASongThatFailsReportsOnceAndGoesSilent) {
               (std::vector<std::string>{"Music music/missing.mp3: cannot load (not found or not an MP3)"}));
     EXPECT_EQ(completions, 0);
     EXPECT_FALSE(channel->playing());
-    EXPECT_FALSE(song->play(0, 1));
+    EXPECT_FALSE(song->play(0, 1, 0));
 
     auto escape = audio.openMusic("../music/x.mp3", 1000);
     escape->onError([&](const std::string& e) { errors.push_back(e); });
     advance(10);
     EXPECT_EQ(errors.back(), "Music ../music/x.mp3: refused, the path leaves the data folder");
     EXPECT_FALSE(page.requestedPrefix("openSong 4"));
+}
+
+TEST_F(Sound, ALoopingSongGoesRoundInThePageAndKeepsItsPassAcrossAStall) {
+    runtime.userGesture();
+    auto song = audio.openMusic("music/tune.mp3", 1000);
+    audio.songLength(1, 1000);
+    auto channel = song->play(800, 1, MusicStream::FOREVER);
+    channel->onComplete([this] { ++completions; });
+    EXPECT_TRUE(page.requested("startSong 2 song 1 from 800 loop volume 1"));
+    advance(2500);
+    EXPECT_EQ(channel->position(), 300);
+    // The element stalled a moment in the third pass and goes on from 250 ms.
+    audio.songPlaying(2, 250);
+    EXPECT_EQ(channel->position(), 250);
+    advance(10);
+    EXPECT_EQ(channel->position(), 260);
+    advance(60000);
+    EXPECT_TRUE(channel->playing());
+    EXPECT_EQ(completions, 0);
+    EXPECT_FALSE(page.requested("stop 2"));
 }

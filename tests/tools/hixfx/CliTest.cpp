@@ -6,6 +6,9 @@
 #include <sstream>
 #include <unistd.h>
 
+#include "platform/Bitmap.h"
+#include "platform/Png.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -89,4 +92,50 @@ TEST(HixfxCli, FaultsAndUsage) {
         EXPECT_EQ(usage.code, 2);
         EXPECT_NE(usage.err.find("usage: hixfx"), std::string::npos);
     }
+}
+
+TEST(HixfxCli, RenderDrawsEachEffectAtEachMoment) {
+    Folder dir;
+    // A 2-cel sheet: the emitter's cell 1 is blue, so a drawn particle shows blue.
+    platform::Bitmap sheet(8, 4, true, 0);
+    sheet.fillRect({0, 0, 4, 4}, 0xFFFF0000);
+    sheet.fillRect({4, 0, 4, 4}, 0xFF0000FF);
+    std::vector<uint8_t> png = platform::encodePng(sheet);
+    std::ofstream(dir.path / "IMAGE_DOT.rgb.png", std::ios::binary)
+        .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    std::string manifest =
+        dir.file("manifest.txt", "image IMAGE_DOT 8x4 1x2 rgb final images/dot.svg library\n");
+    std::string brief =
+        dir.file("brief.txt", "emitter Dot\n  image IMAGE_DOT\n  cell 1 0\n  SpawnMinActive 1\n"
+                              "  SpawnMaxLaunched 1\n  SystemDuration 5\n  ParticleScale 2\n");
+    std::string effect = dir.file("brief.fx");
+    ASSERT_EQ(run({brief, "-o", effect, "-q"}).code, 0);
+    std::string out = dir.file("sheet.png");
+
+    CliRun drawn =
+        run({"render", brief, effect, "--images", dir.path.string(), "--manifest", manifest, "--ticks",
+             "1,3,10", "--cell", "20x16", "--at", "10,8", "--ground", "00FF00", "-o", out});
+    ASSERT_EQ(drawn.code, 0) << drawn.err;
+    EXPECT_EQ(drawn.out, brief + ": ended in update 6\n" + effect + ": ended in update 6\n");
+    std::ifstream in(out, std::ios::binary);
+    platform::Bitmap picture =
+        platform::decodePng(std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), {}));
+    // Two rows of three 20 x 16 cells, 2 pixels apart.
+    ASSERT_EQ(picture.width(), 64);
+    ASSERT_EQ(picture.height(), 34);
+    for (int row = 0; row < 2; ++row) {
+        EXPECT_EQ(picture.getPixel32(12, row * 18 + 10), 0xFF0000FFu) << "the particle, scaled to 8 x 8";
+        EXPECT_EQ(picture.getPixel32(2, row * 18 + 2), 0xFF00FF00u) << "the ground";
+        EXPECT_EQ(picture.getPixel32(44 + 12, row * 18 + 10), 0xFF00FF00u) << "ended by update 10";
+    }
+
+    EXPECT_EQ(run({"render", brief, "--manifest", manifest, "-o", out}).code, 2);
+    EXPECT_EQ(run({"render", brief, "--images", dir.path.string(), "--manifest", manifest, "--ticks", "5,3",
+                   "-o", out})
+                  .code,
+              2);
+    CliRun unknown = run({"render", dir.file("other.txt", "emitter Other\n  image IMAGE_NONE\n"), "--images",
+                          dir.path.string(), "--manifest", manifest, "-o", out});
+    EXPECT_EQ(unknown.code, 1);
+    EXPECT_NE(unknown.err.find("IMAGE_NONE"), std::string::npos) << unknown.err;
 }

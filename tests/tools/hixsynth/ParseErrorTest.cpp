@@ -123,5 +123,14 @@ TEST(ParseRobustnessTest, RandomLinesFailCleanly) {
     }
 }
 
+TEST(SourceTextTest, ACommentStartsAtAWordBeginningWithAHash) {
+    SourceText text =
+        SourceText::fromString("t.txt", "# heading\n  note F#3 # the root\nchord: C#4+F#4 .\n#x\n");
+    ASSERT_EQ(text.lines().size(), 2u);
+    EXPECT_EQ(text.lines()[0].number, 2);
+    EXPECT_EQ(text.lines()[0].words, (std::vector<std::string>{"note", "F#3"}));
+    EXPECT_EQ(text.lines()[1].words, (std::vector<std::string>{"chord:", "C#4+F#4", "."}));
+}
+
 } // namespace
 } // namespace hixsynth

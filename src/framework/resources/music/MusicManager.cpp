@@ -50,18 +50,13 @@ void MusicManager::makeCurrent(const MusicId& id, bool loop) {
 }
 
 void MusicManager::startCurrent() {
-    mPlayingChannel = mSongs.at(mPlayingId)->play(mPlayingPosition, mSoundTransform);
+    // A looping song goes round in the runtime, so that its turn has no gap; it never ends.
+    mPlayingChannel =
+        mSongs.at(mPlayingId)
+            ->play(mPlayingPosition, mSoundTransform, mLoop ? platform::MusicStream::FOREVER : 0);
     if (!mPlayingChannel) {
         mFailed = true;
         return;
-    }
-    if (mLoop) {
-        mPlayingChannel->onComplete([this, alive = std::weak_ptr<int>(mAlive),
-                                     channel = std::weak_ptr<platform::AudioChannel>(mPlayingChannel)] {
-            if (!alive.expired()) {
-                handleSongEnd(channel);
-            }
-        });
     }
     mPlayingPosition = 0;
     mFailed = false;
@@ -70,15 +65,6 @@ void MusicManager::startCurrent() {
 void MusicManager::dropChannel() {
     mPlayingChannel->stop();
     mPlayingChannel.reset();
-}
-
-void MusicManager::handleSongEnd(const std::weak_ptr<platform::AudioChannel>& channel) {
-    if (!mPlayingChannel || channel.lock() != mPlayingChannel) {
-        return;
-    }
-    mPlayingChannel.reset();
-    mPlayingPosition = 0;
-    startCurrent();
 }
 
 void MusicManager::stopMusic(const MusicId&) {

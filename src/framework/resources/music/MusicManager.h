@@ -58,7 +58,6 @@ private:
     void makeCurrent(const MusicId& id, bool loop);
     void startCurrent();
     void dropChannel();
-    void handleSongEnd(const std::weak_ptr<platform::AudioChannel>& channel);
 
     AppBase* mApp;
     std::map<const MusicId*, std::shared_ptr<platform::MusicStream>> mSongs;
@@ -76,8 +75,6 @@ private:
     bool mMuted = false;
     bool mFailed = false;
     bool mPaused = false;
-    // An end reported for a channel since dropped, or after the manager went, is ignored.
-    std::shared_ptr<int> mAlive = std::make_shared<int>(0);
 };
 
 } // namespace framework

@@ -29,7 +29,7 @@ void hix_page_release_clip(int clip);
 void hix_page_start_sound(int channel, int clip, double offsetMs, double durationMs, int loop, double volume);
 void hix_page_open_song(int song, const char* url);
 void hix_page_close_song(int song);
-void hix_page_start_song(int channel, int song, double offsetMs, double volume);
+void hix_page_start_song(int channel, int song, double offsetMs, bool loop, double volume);
 void hix_page_set_volume(int channel, double volume);
 void hix_page_stop_channel(int channel);
 void hix_page_suspend_audio(int suspended);
@@ -143,8 +143,8 @@ void BrowserPage::closeSong(int song) {
     hix_page_close_song(song);
 }
 
-void BrowserPage::startSong(int channel, int song, double offsetMs, double volume) {
-    hix_page_start_song(channel, song, offsetMs, volume);
+void BrowserPage::startSong(int channel, int song, double offsetMs, bool loop, double volume) {
+    hix_page_start_song(channel, song, offsetMs, loop, volume);
 }
 
 void BrowserPage::setVolume(int channel, double volume) {

@@ -33,7 +33,7 @@ public:
                     double volume) override;
     void openSong(int song, const std::string& url) override;
     void closeSong(int song) override;
-    void startSong(int channel, int song, double offsetMs, double volume) override;
+    void startSong(int channel, int song, double offsetMs, bool loop, double volume) override;
     void setVolume(int channel, double volume) override;
     void stopChannel(int channel) override;
     void suspendAudio(bool suspended) override;

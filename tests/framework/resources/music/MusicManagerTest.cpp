@@ -1,5 +1,6 @@
 #include "framework/resources/music/MusicManager.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include "platform/Error.h"
@@ -129,9 +130,11 @@ TEST_F(MusicTest, PauseKeepsThePositionAndTheLoop) {
     EXPECT_EQ(channel(), resumed) << "resuming a playing song changes nothing";
 
     double rest = hixtest::mp3LengthMs(SHORT_FRAMES) - 100;
-    ticks(static_cast<int>(rest / 10) + 1);
+    int steps = static_cast<int>(rest / 10) + 1;
+    ticks(steps);
     EXPECT_TRUE(channel()->playing());
-    EXPECT_DOUBLE_EQ(position(), 0) << "the song looped at its end";
+    EXPECT_EQ(channel(), resumed) << "the song goes round on its channel";
+    EXPECT_NEAR(position(), 10 * steps - rest, 1e-9) << "the song looped at its end without a gap";
 
     music().playMusic(SHORT, false);
     ticks(static_cast<int>(hixtest::mp3LengthMs(SHORT_FRAMES) / 10) + 1);
@@ -139,6 +142,24 @@ TEST_F(MusicTest, PauseKeepsThePositionAndTheLoop) {
     EXPECT_FALSE(channel()->playing());
     music().resumeMusic();
     EXPECT_FALSE(channel()->playing()) << "a song played once is not started again";
+}
+
+TEST_F(MusicTest, ALoopingSongKeepsItsChannelAndWrapsItsPosition) {
+    const double length = hixtest::mp3LengthMs(SHORT_FRAMES);
+    music().playMusic(SHORT);
+    const platform::AudioChannel* looping = channel();
+    for (int tick = 1; tick <= 100; ++tick) {
+        ticks(1);
+        ASSERT_EQ(channel(), looping) << "tick " << tick;
+        ASSERT_TRUE(looping->playing()) << "tick " << tick;
+        ASSERT_NEAR(position(), std::fmod(10.0 * tick, length), 1e-9) << "tick " << tick;
+    }
+    // Paused in its fourth pass, it resumes where it stood.
+    double at = position();
+    music().pauseMusic();
+    ticks(7);
+    music().resumeMusic();
+    EXPECT_NEAR(position(), at, 1e-9);
 }
 
 TEST_F(MusicTest, NothingIsHeardWhilePaused) {

@@ -11,6 +11,7 @@
 
 #include "framework/AppBase.h"
 #include "framework/resources/ResourceManager.h"
+#include "framework/resources/foley/FoleyManager.h"
 #include "framework/resources/fonts/FontData.h"
 #include "framework/resources/fonts/FontInst.h"
 #include "framework/resources/fonts/FontManager.h"
@@ -23,8 +24,11 @@
 #include "framework/resources/reanimator/Reanimation.h"
 #include "framework/resources/reanimator/Reanimator.h"
 #include "framework/resources/reanimator/XMLReanimDescriptor.h"
+#include "framework/resources/sound/SoundManager.h"
 
 #include "games/hix/BuiltGame.h"
+#include "games/hix/HixFoleyType.h"
+#include "games/hix/HixMusic.h"
 #include "games/hix/resources/HixFonts.h"
 #include "games/hix/resources/HixImageLoader.h"
 #include "games/hix/resources/HixParticles.h"
@@ -284,6 +288,34 @@ TEST_F(BuiltPackage, SoundsKeepTheLengthsTheCodeTimesBy) {
         if (need.length) {
             EXPECT_NEAR(seconds, *need.length, 0.001);
         }
+    }
+}
+
+TEST_F(BuiltPackage, EveryFoleyKindPlaysFromTheLibrary) {
+    framework::FoleyManager foley(sApp);
+    for (const auto& [name, type] : HixFoleyType::ALL) {
+        foley.loadFoley(*type);
+    }
+    // Past the repeat guard's first 100 ms.
+    test::BuiltGame::get().runtime().advance(1000);
+    for (const auto& [name, type] : HixFoleyType::ALL) {
+        SCOPED_TRACE(std::string(name));
+        ASSERT_NO_THROW(foley.playFoley(*type));
+        int playing = 0;
+        for (const std::string& id : type->variations()) {
+            playing += sApp->soundManager().getNumPlaying(id);
+        }
+        EXPECT_GT(playing, 0);
+        // Frees the channel for the next kind: the runtime mixes a limited number at once.
+        sApp->soundManager().stopAll();
+    }
+}
+
+TEST_F(BuiltPackage, EverySongIsInTheDataFolder) {
+    for (const auto& track : HixMusic::ALL) {
+        SCOPED_TRACE(track.file);
+        std::vector<uint8_t> mp3 = fileBytes(test::gameDir() / track.file);
+        EXPECT_GT(platform::mp3DurationMs(mp3, track.file), 1000);
     }
 }
 
