@@ -145,6 +145,14 @@ BootApp::BootApp() : AppBase("hix") {}
 
 BootApp::~BootApp() = default;
 
+void BootApp::launch() {
+    setAppWidth(platform::Runtime::STAGE_WIDTH);
+    setAppHeight(platform::Runtime::STAGE_HEIGHT);
+    setScreenWidth(540);
+    setScreenHeight(405);
+    init();
+}
+
 void BootApp::start() {
     mBootState = std::make_unique<BootState>(*this);
     stateManager().bindState("Boot", mBootState.get());

@@ -61,6 +61,8 @@ class BootApp : public framework::AppBase {
 public:
     BootApp();
     ~BootApp() override;
+    // Sizes the application to the runtime's display area, the screen to 540 x 405, and starts it.
+    void launch();
     void start() override;
 
 private:

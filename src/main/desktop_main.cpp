@@ -62,11 +62,7 @@ int main(int argc, char** argv) {
     try {
         platform::SdlRuntime runtime(options);
         boot::BootApp app;
-        app.setAppWidth(platform::Runtime::STAGE_WIDTH);
-        app.setAppHeight(platform::Runtime::STAGE_HEIGHT);
-        app.setScreenWidth(platform::Runtime::STAGE_WIDTH);
-        app.setScreenHeight(platform::Runtime::STAGE_HEIGHT);
-        app.init();
+        app.launch();
         return runtime.run();
     } catch (const platform::Error& e) {
         std::cerr << "hix: " << e.what() << "\n";

@@ -67,11 +67,7 @@ int main(int argc, char** argv) {
     platform::HeadlessRuntime runtime(options);
     platform::HeadlessScript runner(runtime, std::cout);
     boot::BootApp app;
-    app.setAppWidth(platform::Runtime::STAGE_WIDTH);
-    app.setAppHeight(platform::Runtime::STAGE_HEIGHT);
-    app.setScreenWidth(platform::Runtime::STAGE_WIDTH);
-    app.setScreenHeight(platform::Runtime::STAGE_HEIGHT);
-    app.init();
+    app.launch();
     try {
         runner.run(script);
     } catch (const platform::Error& e) {

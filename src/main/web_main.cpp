@@ -14,11 +14,7 @@ int main() {
         // Both live as long as the page: the page's event loop runs the game after main returns.
         static platform::BrowserRuntime runtime;
         static boot::BootApp app;
-        app.setAppWidth(platform::Runtime::STAGE_WIDTH);
-        app.setAppHeight(platform::Runtime::STAGE_HEIGHT);
-        app.setScreenWidth(platform::Runtime::STAGE_WIDTH);
-        app.setScreenHeight(platform::Runtime::STAGE_HEIGHT);
-        app.init();
+        app.launch();
         return runtime.run();
     } catch (const platform::Error& e) {
         std::cerr << "hix: " << e.what() << "\n";

@@ -4,6 +4,9 @@
 #include <fstream>
 #include <gtest/gtest.h>
 
+#include "platform/Error.h"
+#include "platform/FileIo.h"
+
 using namespace platform;
 namespace fs = std::filesystem;
 
@@ -105,4 +108,15 @@ TEST_F(LoaderTest, FailuresAreReportedAsIoErrors) {
         EXPECT_TRUE(r->failed()) << c.path;
         EXPECT_NE(seen.error.find(c.expect), std::string::npos) << c.path << ": " << seen.error;
     }
+}
+
+TEST_F(LoaderTest, FileHelpersReadWriteAtomicallyAndRefuseHugeFiles) {
+    auto file = root / "out.bin";
+    const std::vector<uint8_t> bytes = {1, 2, 3};
+    platform::writeFileAtomically(file, bytes);
+    EXPECT_EQ(platform::readFileBytes(file), bytes);
+    EXPECT_FALSE(fs::exists(root / "out.bin.tmp"));
+    EXPECT_THROW(platform::readFileBytes(file, 2), platform::Error);
+    EXPECT_THROW(platform::readFileBytes(root / "none"), platform::Error);
+    EXPECT_THROW(platform::writeFileAtomically(root / "no-dir" / "x", bytes), platform::Error);
 }

@@ -4,12 +4,12 @@
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "platform/Error.h"
+#include "platform/FileIo.h"
 #include "platform/Png.h"
 
 #include "hixfont/CharacterSet.h"
@@ -192,24 +192,17 @@ Options parseOptions(const std::vector<std::string>& args) {
 }
 
 std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        throw std::runtime_error(path + ": cannot be read");
-    }
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void writeFile(const fs::path& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary);
-    out << bytes;
-    out.close();
-    if (!out) {
-        throw std::runtime_error(path.string() + ": cannot be written");
-    }
+    std::vector<uint8_t> bytes = platform::readFileBytes(path);
+    return std::string(bytes.begin(), bytes.end());
 }
 
 void writeFile(const fs::path& path, const std::vector<uint8_t>& bytes) {
-    writeFile(path, std::string(bytes.begin(), bytes.end()));
+    platform::writeFileAtomically(path, bytes);
+}
+
+void writeFile(const fs::path& path, const std::string& text) {
+    platform::writeFileAtomically(path,
+                                  std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
 }
 
 std::string codePoint(char32_t c) {

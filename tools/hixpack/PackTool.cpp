@@ -5,37 +5,13 @@
 #include <sstream>
 
 #include "platform/Error.h"
+#include "platform/FileIo.h"
 #include "platform/Package.h"
 #include "platform/Paths.h"
 
 namespace hixpack {
 
 namespace fs = std::filesystem;
-
-namespace {
-
-std::vector<uint8_t> readFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        throw platform::Error("cannot read " + file.string());
-    }
-    return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-void writeFileAtomically(const fs::path& file, const std::vector<uint8_t>& bytes) {
-    fs::path temp = file;
-    temp += ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        if (!out) {
-            throw platform::Error("cannot write " + temp.string());
-        }
-    }
-    fs::rename(temp, file);
-}
-
-} // namespace
 
 std::vector<ManifestEntry> readManifest(const fs::path& manifest) {
     std::ifstream in(manifest);
@@ -71,16 +47,16 @@ void buildPackage(const std::vector<ManifestEntry>& entries, const fs::path& out
     for (const auto& e : entries) {
         std::string where = "line " + std::to_string(e.line) + " (" + e.id + "): ";
         try {
-            writer.add(e.entry, readFile(e.file));
+            writer.add(e.entry, platform::readFileBytes(e.file));
         } catch (const platform::Error& error) {
             throw platform::Error(where + error.what());
         }
     }
-    writeFileAtomically(out, writer.finish());
+    platform::writeFileAtomically(out, writer.finish());
 }
 
 void listPackage(const fs::path& package, std::ostream& out) {
-    auto p = platform::Package::parse(readFile(package), package.string());
+    auto p = platform::Package::parse(platform::readFileBytes(package), package.string());
     for (const auto& name : p->names()) {
         out << p->entry(name).size() << '\t' << name << '\n';
     }
@@ -88,7 +64,7 @@ void listPackage(const fs::path& package, std::ostream& out) {
 
 void extractPackage(const fs::path& package, const fs::path& dir) {
     // Parsing checks every name before anything is written.
-    auto p = platform::Package::parse(readFile(package), package.string());
+    auto p = platform::Package::parse(platform::readFileBytes(package), package.string());
     for (const auto& name : p->names()) {
         auto target = platform::resolveInside(dir, name);
         if (!target) {

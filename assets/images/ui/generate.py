@@ -12,8 +12,11 @@ own fonts are made from (fonts-comfortaa, fonts-cabin, fonts-league-spartan).
 """
 
 import pathlib
-import subprocess
 import sys
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent))
+
+from svgsource import source  # noqa: E402
 
 import challenge
 import controls
@@ -25,16 +28,6 @@ import upsell
 
 OUT = pathlib.Path(__file__).resolve().parent.parent
 MODULES = (controls, seeds, progress, menu, challenge, title, upsell)
-
-
-def source(doc):
-    text = doc.text()
-    if "<text" not in text:
-        return text
-    done = subprocess.run(["rsvg-convert", "-f", "svg"], input=text.encode(), capture_output=True)
-    if done.returncode != 0:
-        sys.exit(f"rsvg-convert: {done.stderr.decode().strip()}")
-    return done.stdout.decode()
 
 
 def main(names):

@@ -10,8 +10,11 @@ so that the build needs no fonts; writing them needs the fonts they name (fonts-
 """
 
 import pathlib
-import subprocess
 import sys
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent))
+
+from svgsource import source  # noqa: E402
 
 import effects
 import items
@@ -19,16 +22,6 @@ import lawn
 import notes
 
 OUT = pathlib.Path(__file__).resolve().parent.parent
-
-
-def source(doc):
-    text = doc.text()
-    if "<text" not in text:
-        return text
-    done = subprocess.run(["rsvg-convert", "-f", "svg"], input=text.encode(), capture_output=True)
-    if done.returncode != 0:
-        sys.exit(f"rsvg-convert: {done.stderr.decode().strip()}")
-    return done.stdout.decode()
 
 
 def main(names):

@@ -121,14 +121,20 @@ TEST(HixanimCli, FaultsGiveExitCodesAndLeaveNoFiles) {
 namespace hixanim::test {
 namespace {
 
-TEST(HixanimCli, RendersAClipFrameByFrame) {
-    auto dir = testDir();
-    writeFile(dir / "dot.rig", kDot);
+// Bakes the rig into dir/dot.reanim beside a blue 6 x 6 IMAGE_DOT in dir/images; the animation's path.
+std::string bakeWithDot(const std::filesystem::path& dir, const std::string& rig) {
+    writeFile(dir / "dot.rig", rig);
     std::string bin = (dir / "dot.reanim").string();
-    ASSERT_EQ(run({"bake", (dir / "dot.rig").string(), "--bin", bin, "-q"}).code, 0);
+    EXPECT_EQ(run({"bake", (dir / "dot.rig").string(), "--bin", bin, "-q"}).code, 0);
     std::filesystem::create_directories(dir / "images");
     auto dotPng = platform::encodePng(platform::Bitmap(6, 6, true, 0xFF2050C0));
     writeFile(dir / "images" / "IMAGE_DOT.rgb.png", std::string(dotPng.begin(), dotPng.end()));
+    return bin;
+}
+
+TEST(HixanimCli, RendersAClipFrameByFrame) {
+    auto dir = testDir();
+    std::string bin = bakeWithDot(dir, kDot);
 
     std::string out = (dir / "strip.png").string();
     CliRun render =
@@ -169,14 +175,9 @@ std::array<int, 4> blueBox(const platform::Bitmap& picture) {
 
 TEST(HixanimCli, RendersOneFrameAsAPictureOfItsOwn) {
     auto dir = testDir();
-    writeFile(dir / "dot.rig",
-              "part dot image IMAGE_DOT at 30 40\nclip anim_idle 3\n  key end\n    dot x 50\n"
-              "clip anim_one 1\n");
-    std::string bin = (dir / "dot.reanim").string();
-    ASSERT_EQ(run({"bake", (dir / "dot.rig").string(), "--bin", bin, "-q"}).code, 0);
-    std::filesystem::create_directories(dir / "images");
-    auto dotPng = platform::encodePng(platform::Bitmap(6, 6, true, 0xFF2050C0));
-    writeFile(dir / "images" / "IMAGE_DOT.rgb.png", std::string(dotPng.begin(), dotPng.end()));
+    std::string bin =
+        bakeWithDot(dir, "part dot image IMAGE_DOT at 30 40\nclip anim_idle 3\n  key end\n    dot x 50\n"
+                         "clip anim_one 1\n");
     std::string images = (dir / "images").string();
     std::string out = (dir / "picture.png").string();
     auto picture = [&](std::vector<std::string> options) {

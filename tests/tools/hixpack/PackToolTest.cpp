@@ -12,8 +12,9 @@ namespace fs = std::filesystem;
 namespace {
 
 struct Dir {
-    fs::path path = fs::temp_directory_path() /
-                    ("hixpack-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::path path =
+        fs::temp_directory_path() /
+        ("hixpack-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     Dir() {
         fs::remove_all(path);
         fs::create_directories(path);
@@ -64,7 +65,7 @@ TEST(Hixpack, RefusesBadManifestsWithTheLine) {
         const char* expect;
     } cases[] = {{"ID one a\nID2 one a\n", "line 2 (ID2): Entry name 'one' is used twice"},
                  {"ID ../escape a\n", "line 1 (ID): Entry name '../escape' is not a plain relative path"},
-                 {"ID name missing-file\n", "line 1 (ID): cannot read"},
+                 {"ID name missing-file\n", "missing-file: cannot be read"},
                  {"\nID name\n", ":2: expected three fields"},
                  {"ID name a extra\n", ":1: expected three fields"}};
     for (const auto& c : cases) {

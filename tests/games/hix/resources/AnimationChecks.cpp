@@ -85,12 +85,12 @@ void expectClip(const framework::ReanimDefinition& d, const hixassets::Animation
         }
     }
 
+    if (clip.events.empty()) {
+        return;
+    }
     const hixanim::Clip* rigClip = nullptr;
     for (const hixanim::Clip& c : rig.clips) {
         rigClip = c.name == clip.name ? &c : rigClip;
-    }
-    if (clip.events.empty()) {
-        return;
     }
     ASSERT_TRUE(rigClip) << "the rig marks the clip's events";
     // Within one frame step, both ways: each moment the code acts at is marked, and each mark

@@ -2,7 +2,9 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <numbers>
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "framework/resources/reanimator/ReanimTrack.h"
@@ -19,20 +21,75 @@ const char* const kPlants[] = {
     "REANIM_GRAVEBUSTER",
 };
 
-// The plants whose rig is written; the others are still the generated stand-ins.
-std::vector<std::string> authoredPlants() {
-    std::vector<std::string> out;
+TEST(PlantAnimations, CarryWhatTheCodeNeeds) {
     for (const char* id : kPlants) {
-        if (!PackagedAnimations::get().manifest().find(id)->interim) {
-            out.push_back(id);
-        }
+        expectMeetsNeeds(id);
     }
-    return out;
 }
 
-TEST(PlantAnimations, CarryWhatTheCodeNeeds) {
-    for (const std::string& id : authoredPlants()) {
-        expectMeetsNeeds(id);
+// The plants' part pictures, by prefix, and the seed pictures drawn from the plants' rigs.
+const char* const kPartPrefixes[] = {
+    "IMAGE_REANIM_CHERRYBOMB_",  "IMAGE_REANIM_CHOMPER_",    "IMAGE_REANIM_FUMESHROOM_",
+    "IMAGE_REANIM_GRAVEBUSTER_", "IMAGE_REANIM_PEASHOOTER_", "IMAGE_REANIM_POTATOMINE_",
+    "IMAGE_REANIM_PUFFSHROOM_",  "IMAGE_REANIM_SNOWPEA_",    "IMAGE_REANIM_SQUASH_",
+    "IMAGE_REANIM_SUNFLOWER_",   "IMAGE_REANIM_SUNSHROOM_",  "IMAGE_REANIM_WALLNUT_",
+};
+const char* const kSeedPictures[] = {
+    "IMAGE_CHERRYBOMB",
+    "IMAGE_CHOMPER",
+    "IMAGE_FUMESHROOM",
+    "IMAGE_GRAVEDIGGER",
+    "IMAGE_LEFTFACINGPEASHOOTER",
+    "IMAGE_PEASHOOTER",
+    "IMAGE_PEASHOOTERSINGLE",
+    "IMAGE_PUFFSHROOM",
+    "IMAGE_SNOWPEA",
+    "IMAGE_SQUASH",
+    "IMAGE_SUNFLOWER",
+    "IMAGE_SUNSHROOM",
+    "IMAGE_WALLNUT",
+};
+// The game has no potato mine: its own parts belong to no animation. Its pebbles do (the title
+// screen's bar throws them up, the grave buster spits them).
+const char* const kUnanimated[] = {
+    "IMAGE_REANIM_POTATOMINE_BLINK1", "IMAGE_REANIM_POTATOMINE_BLINK2", "IMAGE_REANIM_POTATOMINE_BODY",
+    "IMAGE_REANIM_POTATOMINE_EYES",   "IMAGE_REANIM_POTATOMINE_LIGHT1", "IMAGE_REANIM_POTATOMINE_LIGHT2",
+    "IMAGE_REANIM_POTATOMINE_MASHED", "IMAGE_REANIM_POTATOMINE_STEM",
+};
+
+TEST(PlantAnimations, AreFinishedAndEveryPartPictureIsDrawn) {
+    const PackagedAnimations& animations = PackagedAnimations::get();
+    const hixassets::Manifest& manifest = animations.manifest();
+    for (const char* id : kPlants) {
+        EXPECT_FALSE(manifest.find(id)->interim) << id;
+    }
+    for (const char* id : kSeedPictures) {
+        const hixassets::ManifestRow* row = manifest.find(id);
+        EXPECT_FALSE(row->interim) << id;
+        EXPECT_TRUE(row->source.ends_with(".rig")) << id << " is drawn from its plant's rig";
+    }
+    std::set<std::string> drawn;
+    for (const hixassets::ManifestRow* row : manifest.ofKind(hixassets::Kind::Reanim)) {
+        std::shared_ptr<framework::ReanimDefinition> d = animations.definition(row->id);
+        for (const auto& track : d->tracks) {
+            for (const auto& f : track->transforms) {
+                if (f.isShown()) {
+                    drawn.insert(f.imageId);
+                }
+            }
+        }
+    }
+    for (const hixassets::ManifestRow* row : manifest.ofKind(hixassets::Kind::Image)) {
+        bool part = std::any_of(std::begin(kPartPrefixes), std::end(kPartPrefixes),
+                                [&](const char* prefix) { return row->id.starts_with(prefix); });
+        if (!part) {
+            continue;
+        }
+        EXPECT_FALSE(row->interim) << row->id;
+        bool unanimated =
+            std::find(std::begin(kUnanimated), std::end(kUnanimated), row->id) != std::end(kUnanimated);
+        EXPECT_EQ(drawn.count(row->id), unanimated ? 0u : 1u)
+            << row->id << (unanimated ? " belongs to no animation" : " is drawn by no animation");
     }
 }
 
@@ -66,12 +123,12 @@ struct Cell {
 
 TEST(PlantAnimations, StayInTheirCell) {
     const PackagedAnimations& animations = PackagedAnimations::get();
-    for (const std::string& id : authoredPlants()) {
+    for (const char* id : kPlants) {
         SCOPED_TRACE(id);
         auto d = animations.definition(id);
         const Cell* cell = nullptr;
         for (const Cell& c : kCells) {
-            cell = id == c.id ? &c : cell;
+            cell = std::string_view(id) == c.id ? &c : cell;
         }
         for (const auto& clip : animations.need(id).clips) {
             if (cell != nullptr &&
@@ -118,20 +175,12 @@ TEST(PlantAnimations, TheWallnutRollsRightTurningAboutItsMiddle) {
     EXPECT_LT(turned, 0);
 }
 
-bool isAuthored(const std::string& id) {
-    std::vector<std::string> plants = authoredPlants();
-    return std::find(plants.begin(), plants.end(), id) != plants.end();
-}
-
 const char* const kPeaShooters[] = {"REANIM_PEASHOOTERSINGLE", "REANIM_PEASHOOTER", "REANIM_LEFTPEATER",
                                     "REANIM_SNOWPEA"};
 
 TEST(PlantAnimations, PeaShootersDrawTheirHeadOnce) {
     const PackagedAnimations& animations = PackagedAnimations::get();
     for (const char* id : kPeaShooters) {
-        if (!isAuthored(id)) {
-            continue;
-        }
         SCOPED_TRACE(id);
         auto d = animations.definition(id);
         FrameRange body = rangeOf(d->getTrack("anim_idle"));
@@ -182,9 +231,6 @@ struct Shot {
 TEST(PlantAnimations, ShotsLeaveFromTheMouth) {
     const PackagedAnimations& animations = PackagedAnimations::get();
     for (const Shot& shot : kShots) {
-        if (!isAuthored(shot.id)) {
-            continue;
-        }
         SCOPED_TRACE(shot.id);
         auto d = animations.definition(shot.id);
         FrameRange range = rangeOf(d->getTrack("anim_shooting"));
@@ -209,9 +255,6 @@ TEST(PlantAnimations, ShotsLeaveFromTheMouth) {
 }
 
 TEST(PlantAnimations, TheSquashLooksAndJumpsWithoutMoving) {
-    if (!isAuthored("REANIM_SQUASH")) {
-        GTEST_SKIP() << "the squash's rig is not written yet";
-    }
     auto d = PackagedAnimations::get().definition("REANIM_SQUASH");
     const framework::ReanimTrack* body = trackShowing(*d, "IMAGE_REANIM_SQUASH_BODY");
     ASSERT_TRUE(body);
