@@ -2,6 +2,7 @@
 frame (feet on y 80, facing left) with the plain zombie's limbs, head and shoes in other clothes."""
 
 from plain_parts import arm_pictures, below, leg_pictures, torn_sleeve
+import plain_parts as pp
 from rigkit import Picture
 from svgkit import capsule, darker, ellipse, lighter, num, open_curve, outline_of, poly, rrect, smooth
 import wardrobe as w
@@ -133,12 +134,10 @@ FB_NEAR_EATING_HAND = Picture(FB + "OUTERARM_EATINGHAND",
 
 NP = "IMAGE_REANIM_ZOMBIE_PAPER_"
 NP_VEST, NP_PANTS, NP_SHOE, NP_HAIR, NP_SHIRT = "#7C8466", "#6A5A4A", "#3F3A36", "#C9C6BC", "#E8E3CC"
-NP_HIP = (42, 55)
-NP_NEAR_HIP, NP_FAR_HIP = (38, 54.5), (46, 53.5)
-NP_NEAR_SHOULDER, NP_FAR_SHOULDER = (33, 35), (46, 33)
-NP_NECK = (37, 31)
-NP_HEAD_CENTRE = (35, 16)
-NP_JAW_HINGE = (38.4, 24.6)
+# He has the plain zombie's build.
+NP_HIP, NP_NECK, NP_HEAD_CENTRE, NP_JAW_HINGE = pp.HIP, pp.NECK, pp.HEAD_CENTRE, pp.JAW_HINGE
+NP_NEAR_HIP, NP_FAR_HIP = pp.OUTER_HIP, pp.INNER_HIP
+NP_NEAR_SHOULDER, NP_FAR_SHOULDER = pp.OUTER_SHOULDER, pp.INNER_SHOULDER
 NP_HAIR_ROOT = (36, 2)
 NP_BACK_HAIR_ROOT = (47, 8)
 NP_GLASSES = (31, 14)
@@ -287,9 +286,9 @@ NP_FAR_ARM = arm_pictures(NP + "RIGHTARM_", NP_FAR_SHOULDER, w.far(NP_SHIRT), w.
 
 PV = "IMAGE_REANIM_ZOMBIE_POLEVAULTER_"
 PV_VEST, PV_SHORTS, PV_SOCK, PV_SHOE, PV_HAIR = "#3E78C0", "#2F5E9E", "#F1EEE4", "#D04A3A", "#3A2E26"
-PV_HIP = (42, 55)
-PV_NEAR_HIP, PV_FAR_HIP = (38, 54.5), (46, 53.5)
-PV_NEAR_SHOULDER, PV_FAR_SHOULDER = (33, 35), (46, 33)
+PV_HIP = pp.HIP
+PV_NEAR_HIP, PV_FAR_HIP = pp.OUTER_HIP, pp.INNER_HIP
+PV_NEAR_SHOULDER, PV_FAR_SHOULDER = pp.OUTER_SHOULDER, pp.INNER_SHOULDER
 PV_HAIR_ROOT = (38, 2)
 PV_POLE_GRIP = (20, 50)
 POLE_HALF = 64
