@@ -119,8 +119,8 @@ protected:
     }
 };
 
-// Plays zombies of every kind walking across the day lawn for ten seconds, as the game moves
-// them, and writes the lawn every second under each other into build/<preset>/zombie-walk.png,
+// Plays zombies of every kind walking across the day lawn for ten seconds, as the game moves and
+// draws them, and writes the lawn every second under each other into build/<preset>/zombie-walk.png,
 // and one zombie's steps up close into zombie-steps.png, for a person to look at.
 TEST_F(ZombieWalk, CrossesTheLawnAsTheGameMovesIt) {
     framework::AppBase& app = BuiltGame::get().app();
@@ -158,7 +158,7 @@ TEST_F(ZombieWalk, CrossesTheLawnAsTheGameMovesIt) {
             for (Playing& z : zombies) {
                 z.anim->setX(static_cast<int>(z.x));
                 z.anim->setY(z.y);
-                z.anim->drawLerp(g);
+                z.anim->draw(g);
             }
             if (tick % kEvery == 0) {
                 strip.copyPixels(screen, screen.rect(), 0, 405 * (tick / kEvery));
