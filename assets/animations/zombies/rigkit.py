@@ -116,7 +116,8 @@ class Rig:
     def __init__(self, name, parts, fps=12, note=None, swaps=()):
         self.name = name
         self.parts = parts
-        # Pictures that only image keys show.
+        # Pictures drawn for the rig that no part rests on: image keys show them, or the code
+        # draws them over a track.
         self.swaps = list(swaps)
         self.fps = fps
         self.note = note
