@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <optional>
 #include <stdexcept>
 
+#include "platform/FileIo.h"
 #include "platform/Numbers.h"
 #include "platform/Png.h"
 
@@ -29,7 +29,7 @@ constexpr const char* kUsage =
     "-o OUT.png\n";
 
 // Animation files are small; anything larger is not one.
-constexpr std::streamsize kMaxFileBytes = 64 << 20;
+constexpr uintmax_t kMaxFileBytes = 64 << 20;
 
 struct Options {
     std::string command, input, xml, bin;
@@ -72,38 +72,11 @@ bool parseOptions(const std::vector<std::string>& args, Options& o, std::string&
 }
 
 std::vector<uint8_t> readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        throw std::runtime_error(path + ": cannot be read");
-    }
-    std::vector<uint8_t> bytes;
-    char buffer[65536];
-    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-        bytes.insert(bytes.end(), buffer, buffer + in.gcount());
-        if (static_cast<std::streamsize>(bytes.size()) > kMaxFileBytes) {
-            throw std::runtime_error(path + ": larger than any animation");
-        }
-    }
-    return bytes;
+    return platform::readFileBytes(path, kMaxFileBytes);
 }
 
-// Through a temporary file, so that a failed write leaves no half file under the name.
 void writeFile(const std::string& path, const void* data, size_t size) {
-    std::string temporary = path + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(static_cast<const char*>(data), static_cast<std::streamsize>(size));
-        if (!out.flush()) {
-            std::filesystem::remove(temporary);
-            throw std::runtime_error(path + ": cannot be written");
-        }
-    }
-    std::error_code error;
-    std::filesystem::rename(temporary, path, error);
-    if (error) {
-        std::filesystem::remove(temporary);
-        throw std::runtime_error(path + ": cannot be written (" + error.message() + ")");
-    }
+    platform::writeFileAtomically(path, std::span(static_cast<const uint8_t*>(data), size));
 }
 
 void report(const std::string& source, const BakedAnimation& animation, std::ostream& out) {
