@@ -117,12 +117,16 @@ void HixApp::bindStates() {
             continue;
         }
         mStates.push_back(row.factory(*this));
-        stateManager().bindState(row.id, mStates.back().get());
-        mBoundStates.insert(row.id);
+        bindState(row.id, mStates.back().get());
         if (row.id == std::string(STATE_PAUSE_SCREEN)) {
             mPauseState = mStates.back().get();
         }
     }
+}
+
+void HixApp::bindState(const std::string& id, framework::IState* state) {
+    stateManager().bindState(id, state);
+    mBoundStates.insert(id);
 }
 
 bool HixApp::IsPauseScreenShown() const {

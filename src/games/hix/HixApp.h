@@ -136,6 +136,8 @@ public:
     framework::ParticleManager& particleManager() { return *mParticleManager; }
     framework::FoleyManager& foleyManager() { return *mFoleyManager; }
 
+    // Binds a state the application does not own (tests and tools); it must outlive its binding.
+    void bindState(const std::string& id, framework::IState* state);
     // Whether a state object is bound to the id (later parts of the game bind theirs).
     bool HasState(const std::string& id) const { return mBoundStates.count(id) > 0; }
     // The pause screen is on the state stack.

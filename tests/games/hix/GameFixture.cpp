@@ -41,17 +41,22 @@ GameFixture::GameFixture(const Options& options) {
         }
     }
     std::ofstream(fs::path(mDir) / "data.xml", std::ios::binary) << xml;
-    std::vector<const char*> links = {"properties", "main.pak", "music"};
-    if (options.resources) {
-        links.push_back("resources.pak");
-    }
-    for (const char* item : links) {
+    for (const char* item : {"properties", "music"}) {
         fs::create_symlink(gameDir() / item, fs::path(mDir) / item);
+    }
+    if (options.mainPackage) {
+        fs::create_symlink(gameDir() / "main.pak", fs::path(mDir) / "main.pak");
+    }
+    if (options.resources) {
+        fs::create_symlink(options.resourcesFile ? fs::path(*options.resourcesFile)
+                                                 : gameDir() / "resources.pak",
+                           fs::path(mDir) / "resources.pak");
     }
 
     platform::log::setStderr(false);
     platform::HeadlessOptions runtimeOptions;
     runtimeOptions.dataDir = mDir;
+    runtimeOptions.loadChunkBytes = options.loadChunkBytes;
     mRuntime = std::make_unique<platform::HeadlessRuntime>(runtimeOptions);
     host().setAvailable(options.hostAvailable);
     if (options.proxyReady) {
@@ -83,11 +88,14 @@ void GameFixture::ticks(int n) {
     }
 }
 
+TitleScreenState* GameFixture::title() {
+    const auto& states = static_cast<framework::CStateManager&>(mApp->stateManager()).stackedStates();
+    return states.empty() ? nullptr : dynamic_cast<TitleScreenState*>(states.front());
+}
+
 void GameFixture::loadTitle() {
     for (int i = 0; i < 1000; ++i) {
-        const auto& states = static_cast<framework::CStateManager&>(mApp->stateManager()).stackedStates();
-        auto* title = states.empty() ? nullptr : dynamic_cast<TitleScreenState*>(states.front());
-        if (title && title->loadingComplete) {
+        if (title() && title()->loadingComplete) {
             return;
         }
         ticks(1);

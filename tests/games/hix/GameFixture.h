@@ -9,9 +9,40 @@
 #include "platform/Log.h"
 #include "platform/headless/HeadlessRuntime.h"
 
+#include "framework/states/IState.h"
+#include "framework/widgets/CWidget.h"
+
 #include "games/hix/HixMain.h"
 
+namespace hix {
+class TitleScreenState;
+}
+
 namespace hix::test {
+
+// A state that notes what happens to it.
+class ProbeState : public framework::IState {
+public:
+    void update() override { ++updates; }
+    void onPop() override { journal.push_back("onPop"); }
+    void draw(framework::Graphics2D&) override {}
+    void onPush() override { journal.push_back("onPush"); }
+    void onEnter() override { journal.push_back("onEnter"); }
+    void onExit() override { journal.push_back("onExit"); }
+
+    int updates = 0;
+    std::vector<std::string> journal;
+};
+
+// A widget that notes the keys and presses it receives.
+class ProbeWidget : public framework::CWidget {
+public:
+    void onKeyDown(uint32_t keyCode) override { keys.push_back(keyCode); }
+    void onMouseDown(double, double) override { ++presses; }
+
+    std::vector<uint32_t> keys;
+    int presses = 0;
+};
 
 // The game on the headless runtime over a data folder of its own: the built game's texts, main
 // package, songs and (unless left out) resource library, with the shipped configuration changed
@@ -21,7 +52,12 @@ public:
     struct Options {
         // Replacements applied to the shipped data.xml, each "from" text found once.
         std::vector<std::pair<std::string, std::string>> dataXmlEdits;
+        bool mainPackage = true;
         bool resources = true;
+        // The file served as the resource library in place of the built one.
+        std::optional<std::string> resourcesFile;
+        // Bytes a package load reads per frame.
+        size_t loadChunkBytes = 1 << 20;
         bool hostAvailable = true;
         // The page's answer to "isProxyReady"; none answers null.
         std::optional<nlohmann::json> proxyReady = true;
@@ -42,6 +78,8 @@ public:
     void click(double x, double y);
 
     HixApp& app() { return *mApp; }
+    // The title screen state, while it is the bottom of the stack.
+    TitleScreenState* title();
     platform::HeadlessRuntime& runtime() { return *mRuntime; }
     platform::ScriptedHost& host() { return mRuntime->scriptedHost(); }
     // The page calls of the game, as "call NAME [ARG]".

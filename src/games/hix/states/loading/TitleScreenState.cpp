@@ -232,6 +232,10 @@ void TitleScreenState::StartSession() {
 }
 
 void TitleScreenState::onExit() {
+    // The button first, with the full bookkeeping: the exit may run inside the button's own
+    // release, and nothing must point at it afterwards. The bare removal of the rest would leave it
+    // its roles, and a later addWidget of it would do nothing.
+    mApp.widgetManager().removeWidget(&startButton);
     mApp.widgetManager().removeAllWidgets();
 }
 

@@ -14,6 +14,9 @@ PauseState::PauseState(HixApp& app) : mApp(app), mShield(0, nullptr) {
 
 void PauseState::onEnter() {
     framework::CWidgetManager& widgets = mApp.widgetManager();
+    // A bare removeAllWidgets by another state may have left the shield its parent, which would
+    // make addWidget do nothing.
+    widgets.removeWidget(&mShield);
     widgets.addWidget(&mShield);
     mCoveredFocus = widgets.focusWidget;
     widgets.setFocus(&mShield);
