@@ -162,6 +162,7 @@ void TitleScreenState::update() {
     currentBarWidth = progress * totalBarWidth;
     if (progress >= 1) {
         loadingComplete = true;
+        HixApp::log("Loading complete; waiting for the player's click", "INFO");
         startButton.setDisabled(false);
         startButton.setLabel(mApp.stringManager().translateString("[CLICK_TO_START]"));
     }
