@@ -13,6 +13,7 @@
 #include "framework/widgets/ui/IButtonListener.h"
 
 #include "games/hix/logic/BoardConstants.h"
+#include "games/hix/logic/RuvCommon.h"
 
 namespace framework {
 class FontInst;
@@ -361,6 +362,8 @@ public:
     // Per wave its kinds in spawn order, ended by ZOMBIE_INVALID when shorter than the slots.
     std::array<std::array<int32_t, MAX_ZOMBIES_IN_WAVE>, MAX_ZOMBIE_WAVES> mZombiesInWave{};
     std::array<bool, NUM_ZOMBIE_TYPES> mZombieAllowed{};
+    // Per row, its record of the smoothed row pick; made at level set-up.
+    std::array<SmoothArray, GRIDSIZEY> mRowPickingArray{};
     std::array<int32_t, GRIDSIZEY> mWaveRowGotLawnMowered{};
     int32_t mProgressMeterWidth = 0;
 
