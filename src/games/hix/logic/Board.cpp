@@ -261,7 +261,16 @@ void Board::UpdateShake() {
     --mShakeCounter;
     if (mShakeCounter == 0) {
         move(0, 0);
+        return;
     }
+    if (platform::toInt32(platform::random().next() * 2) == 0) {
+        mShakeAmountX = -mShakeAmountX;
+    }
+    const int32_t shakeX = RuvCommon::RuvAnimateCurve(BOARD_SHAKE_TIME, 0, mShakeCounter, 0, mShakeAmountX,
+                                                      RuvCommon::CURVE_BOUNCE);
+    const int32_t shakeY = RuvCommon::RuvAnimateCurve(BOARD_SHAKE_TIME, 0, mShakeCounter, 0, mShakeAmountY,
+                                                      RuvCommon::CURVE_BOUNCE);
+    move(shakeX, shakeY);
 }
 
 // ----- Drawing -----
@@ -289,8 +298,69 @@ void Board::draw(framework::Graphics2D& g) {
     DrawFadeOut(g);
 }
 
+namespace {
+
+// Draws the image at (x, y) through the whole transform, clipped to the rectangle (device pixels).
+void drawClipped(framework::Graphics2D& g, const framework::ImageInst& image, double x, double y,
+                 const platform::Rectangle& clip) {
+    g.pushState();
+    g.setClipRect(clip.x, clip.y, clip.width, clip.height);
+    g.drawImage(image, x, y);
+    g.popState();
+}
+
+} // namespace
+
 void Board::DrawBackdrop(framework::Graphics2D& g) {
-    g.blitImage(*background, -BOARD_OFFSET, 0);
+    // The sod strips as far as the sod roll has laid them.
+    const int32_t sod1Width =
+        RuvCommon::RuvAnimateCurve(0, 1000, mSodPosition, 0, sod1Row->width(), RuvCommon::CURVE_LINEAR);
+    const int32_t sod3Width =
+        RuvCommon::RuvAnimateCurve(0, 1000, mSodPosition, 0, sod3Row->width(), RuvCommon::CURVE_LINEAR);
+    constexpr double sod1X = 13.5;
+    constexpr double sod1Y = 197;
+    constexpr double sod3X = 10.5;
+    constexpr double sod3ClipX = 10.7;
+    constexpr double sod3Y = 118.5;
+
+    if (mApp->IsAdventureMode() && mLevel >= 1 && mLevel <= 4) {
+        if (mLevel == 1) {
+            g.blitImage(*unsoddedBackground, -BOARD_OFFSET, 0);
+            drawClipped(g, *sod1Row, sod1X, sod1Y,
+                        {sod1X, sod1Y, double(sod1Width), double(sod1Row->height())});
+        } else if (mLevel == 2 || mLevel == 3) {
+            g.blitImage(*unsoddedBackground, -BOARD_OFFSET, 0);
+            g.drawImage(*sod1Row, sod1X, sod1Y);
+            if (mLevel == 2) {
+                drawClipped(g, *sod3Row, sod3X, sod3Y,
+                            {sod3ClipX, sod3Y, double(sod3Width), double(sod3Row->height())});
+            } else {
+                g.drawImage(*sod3Row, sod3X, sod3Y);
+            }
+        } else {
+            g.drawImage(*unsoddedBackground, -BOARD_OFFSET, 0);
+            g.drawImage(*sod3Row, sod3ClipX, sod3Y);
+            drawClipped(g, *background, -BOARD_OFFSET, 0,
+                        {sod3ClipX, 0, double(sod3Width), double(background->height())});
+        }
+    } else {
+        g.blitImage(*background, -BOARD_OFFSET, 0);
+    }
+    if (mGameScene == SCENE_ZOMBIES_WON) {
+        g.blitImage(*doorOverlay, -85, 168);
+    }
+    if (IsWallnutBowlingLevel() && mChallenge->mShowBowlingLine) {
+        g.drawImage(*mApp->imageManager().getImageInst(HixImages::IMAGE_WALLNUT_BOWLINGSTRIPE), 179, 65);
+    }
+    if (mTutorialState == TUTORIAL_LEVEL_1_PLANT_PEASHOOTER) {
+        // The row to plant in pulses.
+        std::unique_ptr<framework::ImageInst> flash =
+            mApp->imageManager().getImageInst(HixImages::IMAGE_SOD1ROW);
+        const framework::Color grey = RuvCommon::GetFlashingColor(mMainCounter, 75);
+        flash->useColor = true;
+        flash->setColor(grey.alpha, grey.red, grey.green, grey.blue);
+        g.drawImage(*flash, sod1X, sod1Y);
+    }
 }
 
 // ----- Object lists, creation, lookups -----
