@@ -266,10 +266,16 @@ void Board::UpdateShake() {
     if (platform::toInt32(platform::random().next() * 2) == 0) {
         mShakeAmountX = -mShakeAmountX;
     }
-    const int32_t shakeX = RuvCommon::RuvAnimateCurve(BOARD_SHAKE_TIME, 0, mShakeCounter, 0, mShakeAmountX,
-                                                      RuvCommon::CURVE_BOUNCE);
-    const int32_t shakeY = RuvCommon::RuvAnimateCurve(BOARD_SHAKE_TIME, 0, mShakeCounter, 0, mShakeAmountY,
-                                                      RuvCommon::CURVE_BOUNCE);
+    // The bounce curve from rest to the amount at the middle and back: amount x (1 - |counter - 6| / 6)
+    // with halves rounded up, computed over whole sixths so both ends round alike (through the
+    // curve's fraction, 11/12 of the span lands a hair past the half and rounds the other way).
+    const int32_t half = BOARD_SHAKE_TIME / 2;
+    const int32_t sixths = half - std::abs(mShakeCounter - half);
+    auto offset = [sixths, half](int32_t amount) {
+        return platform::toInt32(platform::roundHalfUp(double(amount) * sixths / half));
+    };
+    const int32_t shakeX = offset(mShakeAmountX);
+    const int32_t shakeY = offset(mShakeAmountY);
     move(shakeX, shakeY);
 }
 
