@@ -274,6 +274,9 @@ public:
     static constexpr int FINAL_WAVE_CAPTION_TIME = 460;
     // Ticks from the last wave until the graves raise their zombies.
     static constexpr int GRAVE_RISE_DELAY = 200;
+    // The wave banner, and the flag's raise counter of the progress meter, for readers outside.
+    const WaveWarning& GetWaveWarning() const { return *mWaveWarning; }
+    int32_t GetFlagRaiseCounter() const { return mFlagRaiseCounter; }
 
     // ===== Level set-up and graves (BoardLevel.cpp) =====
 

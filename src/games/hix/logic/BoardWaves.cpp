@@ -120,7 +120,7 @@ void Board::PickZombieWaves() {
         mNumWaves = GetNumWavesPerSurvivalStage();
     }
     if (mNumWaves > MAX_ZOMBIE_WAVES) {
-        platform::log::write("WARNING", "A board holds at most " + std::to_string(MAX_ZOMBIE_WAVES) +
+        platform::log::write("WARN", "A board holds at most " + std::to_string(MAX_ZOMBIE_WAVES) +
                                             " waves; " + std::to_string(mNumWaves) + " asked.");
         mNumWaves = MAX_ZOMBIE_WAVES;
     }
@@ -179,7 +179,7 @@ void Board::ZombiePickerInitForWave(ZombiePicker& theZombiePicker) {
 void Board::PutZombieInWave(int32_t theZombieType, int32_t theWaveNumber, ZombiePicker& theZombiePicker) {
     const int32_t slot = theZombiePicker.mZombieCount;
     if (theWaveNumber < 0 || theWaveNumber >= MAX_ZOMBIE_WAVES || slot < 0 || slot >= MAX_ZOMBIES_IN_WAVE) {
-        platform::log::write("WARNING", "Zombie " + std::to_string(theZombieType) + " dropped: wave " +
+        platform::log::write("WARN", "Zombie " + std::to_string(theZombieType) + " dropped: wave " +
                                             std::to_string(theWaveNumber) + " has no slot " +
                                             std::to_string(slot) + ".");
         return;
