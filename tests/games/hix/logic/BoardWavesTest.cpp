@@ -8,20 +8,18 @@
 
 #include "platform/Log.h"
 #include "platform/Random.h"
-#include "platform/headless/HeadlessRuntime.h"
 
 #include "framework/resources/ResourceManager.h"
 
-#include "games/hix/BuiltGame.h"
 #include "games/hix/HixApp.h"
 #include "games/hix/logic/Board.h"
 #include "games/hix/logic/Challenge.h"
 #include "games/hix/logic/GridItem.h"
+#include "games/hix/logic/LawnTestSupport.h"
 #include "games/hix/logic/WaveWarning.h"
 #include "games/hix/logic/Zombies/Zombie.h"
 #include "games/hix/logic/Zombies/ZombieDef.h"
 #include "games/hix/logic/Zombies/ZombiePicker.h"
-#include "games/hix/resources/HixResources.h"
 
 namespace hix {
 namespace {
@@ -35,54 +33,23 @@ constexpr int P = Board::ZOMBIE_POLEVAULTER;
 constexpr int B = Board::ZOMBIE_PAIL;
 constexpr int D = Board::ZOMBIE_DOOR;
 
-// One application with the resource package loaded, shared by the suite; each test makes its board.
+// Boards of the shared lawn application; each test makes its own.
 class BoardWaves : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        platform::log::setStderr(false);
-        platform::HeadlessOptions options;
-        options.dataDir = test::gameDir();
-        sRuntime = std::make_unique<platform::HeadlessRuntime>(options);
-        sApp = std::make_unique<HixApp>();
-        sApp->setAppWidth(540);
-        sApp->setAppHeight(405);
-        sApp->setScreenWidth(540);
-        sApp->setScreenHeight(405);
-        sApp->init();
-        for (int i = 0; i < 5; ++i) {
-            sRuntime->frame(10);
-        }
-        auto& resources = sApp->resourceManager();
-        if (resources.library() == nullptr && !resources.isLoading()) {
-            resources.setRootFactory([](std::shared_ptr<platform::Package> package) {
-                return std::make_shared<HixResources>(std::move(package));
-            });
-            resources.loadResourceLibrary("resources.pak");
-        }
-        for (int i = 0; i < 200 && resources.isLoading(); ++i) {
-            sRuntime->frame(10);
-        }
-    }
-
-    static void TearDownTestSuite() {
-        sApp.reset();
-        sRuntime.reset();
-    }
-
     void SetUp() override {
-        ASSERT_NE(sApp->resourceManager().library(), nullptr);
+        ASSERT_NE(App().resourceManager().library(), nullptr);
         platform::seedRandom(7);
     }
 
-    void TearDown() override { sApp->mBoard.reset(); }
+    void TearDown() override { App().mBoard.reset(); }
+
+    static HixApp& App() { return test::LawnApp::get().app(); }
 
     // A board set up for the mode and level as the level set-up leaves it for the wave code: rows
     // other than the given ones are dirt, no mower has run, every row's pick history is fresh.
     Board& MakeBoard(int mode, int level, std::vector<int> rows = {0, 1, 2, 3, 4}) {
-        sApp->mGameMode = mode;
-        sApp->mPlacedZombies = false;
-        sApp->mBoard = std::make_shared<Board>(sApp.get());
-        Board& board = *sApp->mBoard;
+        App().mPlacedZombies = false;
+        Board& board = *test::LawnApp::get().newBoard(mode, level);
         board.mLevel = mode == Board::GAMEMODE_ADVENTURE ? level : 0;
         board.mPlantRow.fill(Board::PLANTROW_DIRT);
         for (int row : rows) {
@@ -144,9 +111,6 @@ protected:
             }
         }
     }
-
-    static inline std::unique_ptr<platform::HeadlessRuntime> sRuntime;
-    static inline std::unique_ptr<HixApp> sApp;
 };
 
 TEST_F(BoardWaves, EarlyLevelsComposeExactly) {
@@ -462,7 +426,7 @@ TEST_F(BoardWaves, GravesRaiseTheirZombiesAfterTheLastWave) {
     Board& board = Adventure(11);
     board.InitZombieWaves();
     auto grave = [&](int col, int row, int counter) {
-        auto item = std::make_shared<GridItem>(sApp.get(), &board);
+        auto item = std::make_shared<GridItem>(&App(), &board);
         item->mGridItemType = Board::GRIDITEM_GRAVESTONE;
         item->mGridX = col;
         item->mGridY = row;
