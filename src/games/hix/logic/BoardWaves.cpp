@@ -121,7 +121,7 @@ void Board::PickZombieWaves() {
     }
     if (mNumWaves > MAX_ZOMBIE_WAVES) {
         platform::log::write("WARN", "A board holds at most " + std::to_string(MAX_ZOMBIE_WAVES) +
-                                            " waves; " + std::to_string(mNumWaves) + " asked.");
+                                         " waves; " + std::to_string(mNumWaves) + " asked.");
         mNumWaves = MAX_ZOMBIE_WAVES;
     }
     // Lists of earlier stages beyond this stage's waves would otherwise still read as zombies.
@@ -180,8 +180,8 @@ void Board::PutZombieInWave(int32_t theZombieType, int32_t theWaveNumber, Zombie
     const int32_t slot = theZombiePicker.mZombieCount;
     if (theWaveNumber < 0 || theWaveNumber >= MAX_ZOMBIE_WAVES || slot < 0 || slot >= MAX_ZOMBIES_IN_WAVE) {
         platform::log::write("WARN", "Zombie " + std::to_string(theZombieType) + " dropped: wave " +
-                                            std::to_string(theWaveNumber) + " has no slot " +
-                                            std::to_string(slot) + ".");
+                                         std::to_string(theWaveNumber) + " has no slot " +
+                                         std::to_string(slot) + ".");
         return;
     }
     auto& wave = mZombiesInWave[theWaveNumber];
@@ -199,6 +199,9 @@ void Board::PutZombieInWave(int32_t theZombieType, int32_t theWaveNumber, Zombie
 int32_t Board::PickZombieType(int32_t theZombiePoints, int32_t theWaveIndex, ZombiePicker&) {
     const bool survival = mApp->IsSurvivalMode();
     const int32_t flags = survival ? GetSurvivalFlagsCompleted() : 0;
+    // In later survival stages the stronger kinds come in earlier waves.
+    const int32_t earlier =
+        survival ? RuvCommon::RuvAnimateCurve(18, 50, flags, 0, 15, RuvCommon::CURVE_LINEAR) : 0;
     // The first record stays a fresh one (the normal zombie) when no kind fits.
     std::array<WeightedArray, NUM_ZOMBIE_TYPES> candidates{};
     int32_t count = 0;
@@ -207,7 +210,6 @@ int32_t Board::PickZombieType(int32_t theZombiePoints, int32_t theWaveIndex, Zom
         int32_t firstAllowedWave = def.mFirstAllowedWave;
         int32_t weight = def.mPickWeight;
         if (survival) {
-            const int32_t earlier = RuvCommon::RuvAnimateCurve(18, 50, flags, 0, 15, RuvCommon::CURVE_LINEAR);
             firstAllowedWave = std::max(firstAllowedWave - earlier, 1);
             if (kind == ZOMBIE_NORMAL) {
                 weight = RuvCommon::RuvAnimateCurve(10, 50, flags, 4000, 400, RuvCommon::CURVE_LINEAR);
