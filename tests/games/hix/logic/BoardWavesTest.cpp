@@ -344,6 +344,18 @@ TEST_F(BoardWaves, FlagWavePauseHugeWaveAndFinalCaption) {
     EXPECT_EQ(TicksToNextWave(board, 6000), -1);
     EXPECT_EQ(board.mZombieCountDown, left);
 
+    // The bowling level waits the ordinary time before its flag wave, then warns as long.
+    Board& bowling = Adventure(5);
+    bowling.InitZombieWaves();
+    for (int w = 0; w < 7; ++w) {
+        ASSERT_GT(TicksToNextWave(bowling), 0);
+    }
+    EXPECT_GE(bowling.mZombieCountDown, Board::ZOMBIE_COUNTDOWN);
+    EXPECT_LT(bowling.mZombieCountDown, Board::ZOMBIE_COUNTDOWN + Board::ZOMBIE_COUNTDOWN_RANGE);
+    bowling.mZombieCountDown = 6;
+    bowling.UpdateZombieSpawning();
+    EXPECT_EQ(bowling.mHugeWaveCountDown, 750);
+
     // A last wave that is no flag wave gets its caption 5 ticks before it comes.
     Board& one = MakeBoard(Board::GAMEMODE_ADVENTURE, 1, {2});
     one.InitZombieWaves();
