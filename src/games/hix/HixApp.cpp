@@ -1,0 +1,143 @@
+#include "games/hix/HixApp.h"
+
+#include "framework/resources/foley/FoleyManager.h"
+#include "framework/resources/music/MusicManager.h"
+#include "framework/resources/particles/ParticleManager.h"
+#include "framework/resources/reanimator/Reanimator.h"
+#include "framework/resources/sound/SoundManager.h"
+#include "framework/states/IState.h"
+#include "framework/states/IStateManager.h"
+
+#include "games/hix/HixFoleyType.h"
+#include "games/hix/HixMusic.h"
+#include "games/hix/QelAdAPI.h"
+#include "games/hix/SaveRecord.h"
+
+namespace hix {
+
+namespace {
+
+using StateFactory = std::unique_ptr<framework::IState> (*)(HixApp&);
+
+template <class State>
+std::unique_ptr<framework::IState> make(HixApp& app) {
+    return std::make_unique<State>(app);
+}
+
+struct StateRow {
+    const char* id;
+    // Null while the state's class is not built yet: its id stays unbound.
+    StateFactory factory;
+};
+
+// The game's states in binding order; a state joins the game by naming its class in its row.
+const StateRow kStates[] = {
+    {HixApp::STATE_LOADING, nullptr},         {HixApp::STATE_TITLE_SCREEN, nullptr},
+    {HixApp::STATE_MAIN_MENU, nullptr},       {HixApp::STATE_LEVEL_INTRO, nullptr},
+    {HixApp::STATE_LAWN_VIEW, nullptr},       {HixApp::STATE_PAN_LEFT, nullptr},
+    {HixApp::STATE_PAN_RIGHT, nullptr},       {HixApp::STATE_SEEDCHOOSER, nullptr},
+    {HixApp::STATE_READY_SET_START, nullptr}, {HixApp::STATE_SLIDE_UI, nullptr},
+    {HixApp::STATE_START_LEVEL, nullptr},     {HixApp::STATE_SODROLL, nullptr},
+    {HixApp::STATE_SHOWAWARD, nullptr},       {HixApp::STATE_ZOMBIES_WON, nullptr},
+    {HixApp::STATE_CRAZY_REVA, nullptr},      {HixApp::STATE_SURVIVAL_REPICK, nullptr},
+    {HixApp::STATE_OPTIONS_MENU, nullptr},    {HixApp::STATE_CHALLENGE_SCREEN, nullptr},
+    {HixApp::STATE_DIALOG_BOX, nullptr},      {HixApp::STATE_PLAY_LEVEL, nullptr},
+    {HixApp::STATE_UPSELL_SCREEN, nullptr},   {HixApp::STATE_PAUSE_SCREEN, nullptr},
+};
+static_assert(std::size(kStates) == 22);
+
+} // namespace
+
+HixApp::HixApp() : AppBase(APP_ID) {}
+
+HixApp::~HixApp() = default;
+
+void HixApp::init() {
+    if (isInitialized()) {
+        return;
+    }
+    AppBase::init();
+    adAPI = std::make_unique<QelAdAPI>(*this);
+    mReanimator = std::make_unique<framework::Reanimator>(this);
+    mParticleManager = std::make_unique<framework::ParticleManager>(this);
+    mFoleyManager = std::make_unique<framework::FoleyManager>(this);
+    for (const auto& entry : HixFoleyType::ALL) {
+        mFoleyManager->loadFoley(*entry.type);
+    }
+    for (const auto& track : HixMusic::ALL) {
+        musicManager().registerMusic(*track.id, track.file);
+    }
+}
+
+void HixApp::start() {
+    GetPlayerData();
+    bindStates();
+    if (!mSoundOn) {
+        soundManager().mute();
+    }
+    if (!mMusicOn) {
+        musicManager().mute();
+    }
+    if (HasState(STATE_LOADING)) {
+        stateManager().changeState(STATE_LOADING);
+    }
+    adAPI->init();
+    AppBase::start();
+}
+
+void HixApp::bindStates() {
+    for (const StateRow& row : kStates) {
+        if (!row.factory) {
+            continue;
+        }
+        mStates.push_back(row.factory(*this));
+        stateManager().bindState(row.id, mStates.back().get());
+        mBoundStates.insert(row.id);
+    }
+}
+
+void HixApp::togglePause(bool isPaused) {
+    AppBase::togglePause(isPaused);
+}
+
+void HixApp::GetPlayerData() {
+    SaveRecord record = SaveRecord::Read(getSaveData());
+    if (!record.warning.empty()) {
+        log(record.warning, "WARN");
+    }
+    mSaveObject = record.data;
+    mLevel = record.level;
+    mPuzzleLocked = record.puzzleLocked;
+    mSurvivalLocked = record.survivalLocked;
+    mSoundOn = record.soundOn;
+    mMusicOn = record.musicOn;
+    setSaveData(mSaveObject);
+}
+
+void HixApp::SaveSoundOn(bool soundOn) {
+    mSaveObject[SAVE_SOUND_ON] = soundOn;
+    setSaveData(mSaveObject);
+}
+
+void HixApp::SaveMusicOn(bool musicOn) {
+    mSaveObject[SAVE_MUSIC_ON] = musicOn;
+    setSaveData(mSaveObject);
+}
+
+void HixApp::SaveLevelAdvanced() {
+    ++mLevel;
+    mSaveObject[SAVE_LEVEL] = SaveRecord::Level(mSaveObject) + 1;
+    setSaveData(mSaveObject);
+}
+
+void HixApp::SaveAdventureFinished() {
+    mLevel = FIRST_LEVEL;
+    mPuzzleLocked = false;
+    mSurvivalLocked = false;
+    mSaveObject[SAVE_LEVEL] = FIRST_LEVEL;
+    mSaveObject[SAVE_PUZZLE_LOCKED] = false;
+    mSaveObject[SAVE_SURVIVAL_LOCKED] = false;
+    setSaveData(mSaveObject);
+}
+
+} // namespace hix

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "games/hix/logic/Plants/CPlant.h"
+
+namespace hix {
+
+class Repeater : public CPlant {
+public:
+    Repeater(int32_t theCol, int32_t theRow, int32_t theSeedType, HixApp* theApp, Board* theBoard);
+
+    void Update() override;
+};
+
+} // namespace hix

@@ -1,0 +1,105 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "platform/Geometry.h"
+
+#include "games/hix/logic/GameObject.h"
+
+namespace framework {
+class Reanimation;
+}
+
+namespace hix {
+
+// One zombie of any of the eight kinds, made only by the board (AddZombieInRow, the street
+// preview and vases) and stepped and drawn by its render entry.
+class Zombie : public GameObject {
+public:
+    Zombie();
+    ~Zombie() override;
+
+    // Sets the zombie up for its row, kind and wave: start position right of the lawn, health,
+    // animation (idle for the street preview); clears the dead flag. The parent zombie may be null.
+    void ZombieInitialize(int32_t theRow, int32_t theType, bool theVariant, Zombie* theParentZombie,
+                          int32_t theFromWave, HixApp* theApp, Board* theBoard);
+    // One tick, from the render entry.
+    void Update();
+    void Draw(framework::Graphics2D& g);
+
+    // False only for a street preview zombie (wave ZOMBIE_WAVE_CUTSCENE).
+    bool IsOnBoard() const;
+    // The hit rectangle in board pixels.
+    platform::Rectangle GetZombieRect() const;
+    // The reach rectangle in board pixels.
+    platform::Rectangle GetZombieAttackRect() const;
+    // Where the zombie's centre will be after theTime ticks.
+    double ZombieTargetLeadX(double theTime) const;
+    void ApplyChill();
+    bool CanBeChilled() const;
+    // The zombie that reached the house walks on into it.
+    void WalkIntoHouse();
+
+    // A hit through shield, helm and body; nothing for a dead or dying zombie.
+    void TakeDamage(int32_t theDamage, int32_t theDamageFlags);
+    // The helm stage alone; returns the damage the helm did not absorb.
+    int32_t TakeHelmDamage(int32_t theDamage, int32_t theDamageFlags);
+    // Dead, or in its dying phase.
+    bool IsDeadOrDying() const;
+    // Attackers skip a zombie for which this is false.
+    bool EffectedByDamage() const;
+    // Counts the kill (on the lawn), tries the level award once and marks the zombie dead.
+    void DieNoLoot();
+    void DieWithLoot();
+    void DropLoot();
+    // Drops the level award when this was the last enemy; true when it dropped now.
+    bool TrySpawnLevelAward();
+    // Burns the zombie to ash (a strong football helm takes 1800 instead).
+    void ApplyBurn();
+    // A zombie with its head at the house line ends the game.
+    void CheckForBoardEdge();
+    // Rises out of the grave on that cell.
+    void RiseFromGrave(int32_t theCol, int32_t theRow);
+
+    int32_t mZombieType = ZOMBIE_INVALID;
+    bool mVariant = false;
+    int32_t mFromWave = 0;
+    double mPosX = 0;
+    double mPosY = 0;
+    double mVelX = 0;
+    double mAltitude = 0;
+    std::unique_ptr<framework::Reanimation> mBodyReanim;
+    int32_t mBodyHealth = 0;
+    int32_t mBodyMaxHealth = 0;
+    int32_t mHelmType = HELMTYPE_NONE;
+    int32_t mHelmHealth = 0;
+    int32_t mHelmMaxHealth = 0;
+    int32_t mShieldType = SHIELDTYPE_NONE;
+    int32_t mShieldHealth = 0;
+    int32_t mShieldMaxHealth = 0;
+    bool mHasHead = true;
+    bool mHasArm = true;
+    bool mHasObject = false;
+    int32_t mZombiePhase = 0;
+    int32_t mPhaseCounter = 0;
+    bool mIsEating = false;
+    int32_t mChilledCounter = 0;
+    int32_t mGroanCounter = 0;
+    int32_t mZombieAge = 0;
+    double mOrginalAnimRate = 0;
+    int32_t mAnimCounter = 0;
+    int32_t mAnimTicksPerFrame = 0;
+    int32_t mFrame = 0;
+    // Relative to (mX, mY).
+    platform::Rectangle mZombieRect;
+    platform::Rectangle mZombieAttackRect;
+    // Never set true in this game.
+    bool mMindControlled = false;
+    bool mDead = false;
+    bool mDroppedLoot = false;
+    int32_t mZombieFade = -1;
+    int32_t mJustGotShotCounter = 0;
+};
+
+} // namespace hix
