@@ -277,7 +277,10 @@ void Zombie::AttachShield() {
 
 void Zombie::DetachShield() {
     if (mShieldType == SHIELDTYPE_DOOR) {
-        SetTrack("anim_screendoor3", false);
+        // Every stage goes, not only the last: a door broken in one big hit leaves none behind.
+        for (const char* track : Kind().wearTracks) {
+            SetTrack(track, false);
+        }
         ShowDoorArms(false);
     } else if (mShieldType == SHIELDTYPE_NEWSPAPER) {
         SetTrack("Zombie_paper_hands", true);
