@@ -974,7 +974,10 @@ void Zombie::UpdateDeath() {
 }
 
 void Zombie::DieNoLoot() {
-    if (IsOnBoard() && !mDead) {
+    // The award this death may drop removes every zombie, this one too when it was headless but
+    // not yet dead: it still counts once.
+    if (IsOnBoard() && !mDead && !mKillCounted) {
+        mKillCounted = true;
         CountKill();
     }
     TrySpawnLevelAward();
