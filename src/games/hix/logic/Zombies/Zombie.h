@@ -17,6 +17,17 @@ namespace hix {
 // preview and vases) and stepped and drawn by its render entry.
 class Zombie : public GameObject {
 public:
+    // Phases; plants, projectiles and mowers compare them by these numbers (2 and 3 are unused).
+    static constexpr int32_t PHASE_ZOMBIE_NORMAL = 0;
+    static constexpr int32_t PHASE_ZOMBIE_DYING = 1;
+    static constexpr int32_t PHASE_POLEVAULTER_PRE_VAULT = 4;
+    static constexpr int32_t PHASE_POLEVAULTER_IN_VAULT = 5;
+    static constexpr int32_t PHASE_POLEVAULTER_POST_VAULT = 6;
+    static constexpr int32_t PHASE_NEWSPAPER_READING = 7;
+    static constexpr int32_t PHASE_NEWSPAPER_MADDENING = 8;
+    static constexpr int32_t PHASE_NEWSPAPER_MAD = 9;
+    static constexpr int32_t PHASE_RISING_FROM_GRAVE = 10;
+
     Zombie();
     ~Zombie() override;
 
