@@ -110,35 +110,43 @@ TEST_F(CPlantTest, TargetIsTheLeftmostQualifyingZombieAndTheFirstOnTies) {
     Zombie& near = AddZombie(B::ZOMBIE_NORMAL, 2, 300);
     Zombie& tie = AddZombie(B::ZOMBIE_NORMAL, 2, 300);
     EXPECT_EQ(pea.FindTargetZombie(2, 0), &near);
-    (void)tie;
     // A zombie behind the reach's start is no target, one whose rectangle just touches it is.
     Zombie& behind = AddZombie(B::ZOMBIE_NORMAL, 2, reach - 28 - 1);
     EXPECT_EQ(pea.FindTargetZombie(2, 0), &near);
-    PlaceZombie(behind, reach - 28);
-    EXPECT_EQ(pea.FindTargetZombie(2, 0), &behind);
+    behind.mDead = true;
+    Zombie& touching = AddZombie(B::ZOMBIE_NORMAL, 2, reach - 28);
+    EXPECT_EQ(pea.FindTargetZombie(2, 0), &touching);
     // Street zombies, dead ones and those of other rows are skipped.
-    behind.mFromWave = B::ZOMBIE_WAVE_CUTSCENE;
+    touching.mFromWave = B::ZOMBIE_WAVE_CUTSCENE;
     near.mDead = true;
-    tie.mRow = 3;
-    EXPECT_EQ(pea.FindTargetZombie(2, 0), &far);
-    EXPECT_EQ(pea.FindTargetZombie(3, 0), &tie);
+    Zombie& other = AddZombie(B::ZOMBIE_NORMAL, 3, 200);
+    EXPECT_EQ(pea.FindTargetZombie(2, 0), &tie);
+    EXPECT_EQ(pea.FindTargetZombie(3, 0), &other);
 }
 
 TEST_F(CPlantTest, TheChomperReachesFurtherForAnEaterOrWhileItBites) {
+    struct Case {
+        double gap;
+        bool eating;
+        bool biting;
+        bool hasHead;
+        bool target;
+    } const cases[] = {
+        {0, false, false, true, true},  {1, false, false, true, false}, {60, true, false, true, true},
+        {61, true, false, true, false}, {60, false, true, true, true},  {0, false, false, false, false},
+        {60, true, true, false, false},
+    };
     CPlant& chomper = Plant(B::SEED_CHOMPER, 1, 0, Half(1));
     const double biteEnd = chomper.mX + 54 + 28;
-    Zombie& zombie = AddZombie(B::ZOMBIE_NORMAL, 0, biteEnd + 60);
-    EXPECT_EQ(chomper.FindTargetZombie(0, 0), nullptr);
-    zombie.mIsEating = true;
-    EXPECT_EQ(chomper.FindTargetZombie(0, 0), &zombie);
-    PlaceZombie(zombie, biteEnd + 61);
-    EXPECT_EQ(chomper.FindTargetZombie(0, 0), nullptr);
-    zombie.mIsEating = false;
-    PlaceZombie(zombie, biteEnd + 60);
-    chomper.mState = CPlant::STATE_CHOMPER_BITING;
-    EXPECT_EQ(chomper.FindTargetZombie(0, 0), &zombie);
-    zombie.mHasHead = false;
-    EXPECT_EQ(chomper.FindTargetZombie(0, 0), nullptr);
+    for (const Case& c : cases) {
+        Zombie& zombie = AddZombie(B::ZOMBIE_NORMAL, 0, biteEnd + c.gap);
+        zombie.mIsEating = c.eating;
+        zombie.mHasHead = c.hasHead;
+        chomper.mState = c.biting ? CPlant::STATE_CHOMPER_BITING : CPlant::STATE_READY;
+        EXPECT_EQ(chomper.FindTargetZombie(0, 0), c.target ? &zombie : nullptr)
+            << "gap " << c.gap << " eating " << c.eating << " biting " << c.biting << " head " << c.hasHead;
+        zombie.mDead = true;
+    }
 }
 
 TEST_F(CPlantTest, APlantDiesOnlyBelowZeroHealth) {

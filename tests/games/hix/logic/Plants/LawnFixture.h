@@ -4,10 +4,9 @@
 #include <memory>
 #include <vector>
 
-#include "platform/headless/HeadlessRuntime.h"
-
 #include "games/hix/HixApp.h"
 #include "games/hix/logic/Board.h"
+#include "games/hix/logic/LawnTestSupport.h"
 
 namespace hix {
 class CPlant;
@@ -16,22 +15,6 @@ class Zombie;
 } // namespace hix
 
 namespace hix::test {
-
-// The game application over the built data folder, its resource library loaded, on a runtime of
-// its own; no game state runs. One for the whole test program, made on first use.
-class LawnApp {
-public:
-    static LawnApp& get();
-
-    HixApp& app() { return *mApp; }
-    platform::HeadlessRuntime& runtime() { return *mRuntime; }
-
-private:
-    LawnApp();
-
-    std::unique_ptr<platform::HeadlessRuntime> mRuntime;
-    std::unique_ptr<HixApp> mApp;
-};
 
 // A fresh day lawn in the playing scene for each test, with helpers that place plants and zombies
 // and step them one tick at a time by their own updates (the render list is left to the tests that
@@ -46,8 +29,6 @@ protected:
     CPlant& Plant(int32_t theSeedType, int32_t theCol, int32_t theRow, std::vector<double> theDraws);
     // A zombie of the kind standing with its hit rectangle's left edge at theRectX, in the row.
     Zombie& AddZombie(int32_t theZombieType, int32_t theRow, double theRectX);
-    // Puts a zombie's hit rectangle's left edge at x.
-    static void PlaceZombie(Zombie& theZombie, double theRectX);
     // The projectiles in flight.
     std::vector<Projectile*> Flying() const;
     // Every living projectile's update, as often as given.

@@ -133,8 +133,9 @@ TEST_F(ShootingPlantTest, TheLeftPeaterShootsOnlyAtZombiesOnItsLeft) {
     CPlant& left = Plant(B::SEED_LEFTPEATER, 4, 1, {0, 0.5});
     Zombie& right = AddZombie(B::ZOMBIE_NORMAL, 1, left.mX + 60);
     EXPECT_EQ(left.FindTargetZombie(1, 0), nullptr);
-    PlaceZombie(right, left.mX - 28);
-    EXPECT_EQ(left.FindTargetZombie(1, 0), &right);
+    right.mDead = true;
+    Zombie& leftOfIt = AddZombie(B::ZOMBIE_NORMAL, 1, left.mX - 28);
+    EXPECT_EQ(left.FindTargetZombie(1, 0), &leftOfIt);
 }
 
 TEST_F(ShootingPlantTest, FrozenScenesStopTheClockAndTheAnimation) {
