@@ -11,6 +11,7 @@
 #include "framework/states/IStateManager.h"
 
 #include "games/hix/BuiltGame.h"
+#include "games/hix/QelAdAPI.h"
 #include "games/hix/resources/HixResources.h"
 
 namespace hix::test {
@@ -70,6 +71,11 @@ GameFixture::GameFixture(GameConfig config, const nlohmann::json* storedRecord) 
     }
     for (int i = 0; i < 20; ++i) {
         mRuntime->frame(0);
+    }
+    // Past the title screen's part of the page's protocol: the load broadcasts end there.
+    mApp->adAPI->SessionReady([] {});
+    if (host().hasCallback("onSessionStart")) {
+        answer("onSessionStart");
     }
     takeHostCalls();
 }
