@@ -1,18 +1,16 @@
 #include "games/hix/GameFixture.h"
 
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include "platform/Log.h"
-#include "platform/Png.h"
-
-#include "framework/resources/ResourceManager.h"
-#include "framework/states/IStateManager.h"
+#include "framework/states/CStateManager.h"
+#include "framework/widgets/CWidgetManager.h"
 
 #include "games/hix/BuiltGame.h"
-#include "games/hix/QelAdAPI.h"
-#include "games/hix/resources/HixResources.h"
+#include "games/hix/states/loading/LoadingState.h"
+#include "games/hix/states/loading/TitleScreenState.h"
+#include "games/hix/states/playing/PauseState.h"
 
 namespace hix::test {
 
@@ -20,108 +18,126 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string configText(const GameConfig& config) {
-    auto flag = [](bool on) { return on ? "true" : "false"; };
-    return std::string("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<data>\n") +
-           "<version><major>0</major><minor>9</minor></version>\n"
-           "<saveData><canSave>true</canSave><canLoad>true</canLoad></saveData>\n" +
-           "<Qel><enabled>" + flag(config.hostInterface) +
-           "</enabled><loadBroadcastRate>3000</loadBroadcastRate><scoreBroadcastRate>5000</"
-           "scoreBroadcastRate></Qel>\n" +
-           "<upsell><enabled>" + flag(config.upsell) + "</enabled><url>" + config.upsellUrl +
-           "</url></upsell>\n" + "<cheats><enabled>" + flag(config.cheats) +
-           "</enabled><bind keyCombo=\"u\">unlockAllModes</bind></cheats>\n" + "</data>\n";
+std::string readFile(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), {});
 }
 
 } // namespace
 
-GameFixture::GameFixture(GameConfig config, const nlohmann::json* storedRecord) {
+GameFixture::GameFixture(const Options& options) {
     static int counter = 0;
-    platform::log::setStderr(false);
-    dir = fs::temp_directory_path() /
-          ("hix-game-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    fs::remove_all(dir);
-    fs::create_directories(dir / "store");
-    for (const char* entry : {"resources.pak", "main.pak", "properties", "music"}) {
-        fs::create_symlink(gameDir() / entry, dir / entry);
+    mDir = (fs::temp_directory_path() /
+            ("hix-game-" + std::to_string(::getpid()) + "-" + std::to_string(counter++)))
+               .string();
+    fs::remove_all(mDir);
+    fs::create_directories(mDir);
+    std::string xml = readFile(gameDir() / "data.xml");
+    for (const auto& [from, to] : options.dataXmlEdits) {
+        size_t at = xml.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        if (at != std::string::npos) {
+            xml.replace(at, from.size(), to);
+        }
     }
-    std::ofstream(dir / "data.xml") << configText(config);
-    if (storedRecord) {
-        std::ofstream(dir / "store" / "hix.json") << nlohmann::json{{"saveData", *storedRecord}}.dump();
+    std::ofstream(fs::path(mDir) / "data.xml", std::ios::binary) << xml;
+    for (const char* item : {"properties", "music"}) {
+        fs::create_symlink(gameDir() / item, fs::path(mDir) / item);
+    }
+    if (options.mainPackage) {
+        fs::create_symlink(gameDir() / "main.pak", fs::path(mDir) / "main.pak");
+    }
+    if (options.resources) {
+        fs::create_symlink(options.resourcesFile ? fs::path(*options.resourcesFile)
+                                                 : gameDir() / "resources.pak",
+                           fs::path(mDir) / "resources.pak");
     }
 
-    platform::HeadlessOptions options;
-    options.dataDir = dir;
-    options.storeDir = dir / "store";
-    mRuntime = std::make_unique<platform::HeadlessRuntime>(options);
-    host().setResult("isProxyReady", true);
-    mApp = std::make_unique<HixApp>();
-    mApp->setAppWidth(540);
-    mApp->setAppHeight(405);
-    mApp->setScreenWidth(540);
-    mApp->setScreenHeight(405);
-    mApp->init();
-    mApp->resourceManager().setRootFactory([](std::shared_ptr<platform::Package> package) {
-        return std::make_shared<HixResources>(std::move(package));
-    });
-    mApp->resourceManager().loadResourceLibrary("resources.pak");
-    // Frames of no time deliver the loads without running an update step.
-    for (int i = 0; i < 200 && mApp->resourceManager().isLoading(); ++i) {
-        mRuntime->frame(0);
+    platform::log::setStderr(false);
+    platform::HeadlessOptions runtimeOptions;
+    runtimeOptions.dataDir = mDir;
+    runtimeOptions.loadChunkBytes = options.loadChunkBytes;
+    mRuntime = std::make_unique<platform::HeadlessRuntime>(runtimeOptions);
+    host().setAvailable(options.hostAvailable);
+    if (options.proxyReady) {
+        host().setResult("isProxyReady", *options.proxyReady);
     }
-    for (int i = 0; i < 20; ++i) {
-        mRuntime->frame(0);
+    if (options.storedText) {
+        mRuntime->memoryStores().flushedText(HixApp::APP_ID) = *options.storedText;
     }
-    // Past the title screen's part of the page's protocol: the load broadcasts end there.
-    mApp->adAPI->SessionReady([] {});
-    if (host().hasCallback("onSessionStart")) {
-        answer("onSessionStart");
-    }
-    takeHostCalls();
+    mApp = std::make_unique<HixMain>();
 }
 
 GameFixture::~GameFixture() {
     mApp.reset();
     mRuntime.reset();
     std::error_code ec;
-    fs::remove_all(dir, ec);
+    fs::remove_all(mDir, ec);
 }
 
-void GameFixture::tick(int count) {
-    for (int i = 0; i < count; ++i) {
+void GameFixture::startUp() {
+    for (int i = 0; i < 10 && !mApp->HasState(HixApp::STATE_LOADING); ++i) {
+        mRuntime->frame(0);
+    }
+    ASSERT_TRUE(mApp->HasState(HixApp::STATE_LOADING)) << "the application did not start";
+}
+
+void GameFixture::ticks(int n) {
+    for (int i = 0; i < n; ++i) {
         mRuntime->frame(10);
     }
+}
+
+TitleScreenState* GameFixture::title() {
+    const auto& states = static_cast<framework::CStateManager&>(mApp->stateManager()).stackedStates();
+    return states.empty() ? nullptr : dynamic_cast<TitleScreenState*>(states.front());
+}
+
+void GameFixture::loadTitle() {
+    for (int i = 0; i < 1000; ++i) {
+        if (title() && title()->loadingComplete) {
+            return;
+        }
+        ticks(1);
+    }
+    FAIL() << "the title screen never completed its loading";
 }
 
 void GameFixture::click(double x, double y) {
     mRuntime->mouseMove(x, y);
     mRuntime->mouseDown(x, y);
     mRuntime->mouseUp(x, y);
+}
+
+void GameFixture::page(const std::string& name, const std::optional<std::string>& argument) {
+    ASSERT_TRUE(host().invoke(name, argument)) << "the game has no callback " << name;
     mRuntime->frame(0);
 }
 
-std::vector<std::string> GameFixture::takeHostCalls() {
-    const auto& calls = host().calls();
-    std::vector<std::string> fresh(calls.begin() + static_cast<long>(mCallsSeen), calls.end());
-    mCallsSeen = calls.size();
-    return fresh;
+nlohmann::json GameFixture::storedRecord() {
+    std::string text = mRuntime->memoryStores().flushedText(HixApp::APP_ID);
+    if (text.empty()) {
+        return nullptr;
+    }
+    nlohmann::json store = nlohmann::json::parse(text);
+    return store.contains("saveData") ? store["saveData"] : nlohmann::json(nullptr);
 }
 
-void GameFixture::answer(const std::string& callback) {
-    EXPECT_TRUE(host().invoke(callback)) << callback;
-    mRuntime->frame(0);
-}
-
-void GameFixture::changeState(const std::string& id) {
-    mApp->stateManager().changeState(id);
-}
-
-void GameFixture::shot(const std::string& name) {
-    fs::path out = fs::path(HIX_BINARY_DIR) / "screens";
-    fs::create_directories(out);
-    std::vector<uint8_t> png = platform::encodePng(mApp->screenData());
-    std::ofstream(out / (name + ".png"), std::ios::binary)
-        .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+std::vector<std::string> GameFixture::stack() {
+    std::vector<std::string> names;
+    for (framework::IState* state :
+         static_cast<framework::CStateManager&>(mApp->stateManager()).stackedStates()) {
+        if (dynamic_cast<LoadingState*>(state)) {
+            names.push_back(HixApp::STATE_LOADING);
+        } else if (dynamic_cast<TitleScreenState*>(state)) {
+            names.push_back(HixApp::STATE_TITLE_SCREEN);
+        } else if (dynamic_cast<PauseState*>(state)) {
+            names.push_back(HixApp::STATE_PAUSE_SCREEN);
+        } else {
+            names.push_back("other");
+        }
+    }
+    return names;
 }
 
 } // namespace hix::test

@@ -1,79 +1,102 @@
 #pragma once
 
-#include <filesystem>
 #include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/Log.h"
 #include "platform/headless/HeadlessRuntime.h"
 
 #include "framework/states/IState.h"
+#include "framework/widgets/CWidget.h"
 
-#include "games/hix/HixApp.h"
+#include "games/hix/HixMain.h"
+
+namespace hix {
+class TitleScreenState;
+}
 
 namespace hix::test {
 
-// A state that notes its entries and exits as "<name>.onEnter" and the like.
-class JournalState : public framework::IState {
+// A state that notes what happens to it.
+class ProbeState : public framework::IState {
 public:
-    JournalState(std::string name, std::vector<std::string>* journal)
-        : mName(std::move(name)), mJournal(journal) {}
     void update() override { ++updates; }
-    void onPop() override { note("onPop"); }
+    void onPop() override { journal.push_back("onPop"); }
     void draw(framework::Graphics2D&) override {}
-    void onPush() override { note("onPush"); }
-    void onEnter() override { note("onEnter"); }
-    void onExit() override { note("onExit"); }
+    void onPush() override { journal.push_back("onPush"); }
+    void onEnter() override { journal.push_back("onEnter"); }
+    void onExit() override { journal.push_back("onExit"); }
+
     int updates = 0;
-
-private:
-    void note(const char* what) {
-        if (mJournal) {
-            mJournal->push_back(mName + "." + what);
-        }
-    }
-    std::string mName;
-    std::vector<std::string>* mJournal;
+    std::vector<std::string> journal;
 };
 
-// What a test changes of the shipped configuration.
-struct GameConfig {
-    bool hostInterface = false;
-    bool upsell = false;
-    std::string upsellUrl = "https://example.org/full";
-    bool cheats = false;
+// A widget that notes the keys and presses it receives.
+class ProbeWidget : public framework::CWidget {
+public:
+    void onKeyDown(uint32_t keyCode) override { keys.push_back(keyCode); }
+    void onMouseDown(double, double) override { ++presses; }
+
+    std::vector<uint32_t> keys;
+    int presses = 0;
 };
 
-// The game's application on the headless runtime over the built data folder (its resource
-// library loaded, a configuration of the test's own), started with no state entered yet. Update
-// ticks run only through tick(), so a test enters the state it needs and counts exactly.
+// The game on the headless runtime over a data folder of its own: the built game's texts, main
+// package, songs and (unless left out) resource library, with the shipped configuration changed
+// as a test asks. The log is captured from the start.
 class GameFixture {
 public:
-    explicit GameFixture(GameConfig config = {}, const nlohmann::json* storedRecord = nullptr);
+    struct Options {
+        // Replacements applied to the shipped data.xml, each "from" text found once.
+        std::vector<std::pair<std::string, std::string>> dataXmlEdits;
+        bool mainPackage = true;
+        bool resources = true;
+        // The file served as the resource library in place of the built one.
+        std::optional<std::string> resourcesFile;
+        // Bytes a package load reads per frame.
+        size_t loadChunkBytes = 1 << 20;
+        bool hostAvailable = true;
+        // The page's answer to "isProxyReady"; none answers null.
+        std::optional<nlohmann::json> proxyReady = true;
+        // The store's text before the game opens it, such as {"saveData": {...}}.
+        std::optional<std::string> storedText;
+    };
+
+    explicit GameFixture(const Options& options);
     ~GameFixture();
 
-    platform::HeadlessRuntime& runtime() { return *mRuntime; }
-    HixApp& app() { return *mApp; }
-    platform::ScriptedHost& host() { return mRuntime->scriptedHost(); }
-
-    // One 10 ms frame each: one update step and a drawing.
-    void tick(int count = 1);
-    // A press and release at the point, each delivered as the runtime does, then one frame.
+    // Frames of 10 ms until the application has started.
+    void startUp();
+    // n frames of 10 ms: n update steps.
+    void ticks(int n);
+    // Ticks until the title screen's bar is full (at most a few seconds of game time).
+    void loadTitle();
+    // A click at screen pixels, delivered as a press and a release.
     void click(double x, double y);
-    // The host calls made since the last call of this, the handshake's left out.
-    std::vector<std::string> takeHostCalls();
-    // The page answers; delivered at the next frame.
-    void answer(const std::string& callback);
-    void changeState(const std::string& id);
-    // The screen picture as it stands now (after drawing a frame).
-    void shot(const std::string& name);
 
-    std::filesystem::path dir;
+    HixApp& app() { return *mApp; }
+    // The title screen state, while it is the bottom of the stack.
+    TitleScreenState* title();
+    platform::HeadlessRuntime& runtime() { return *mRuntime; }
+    platform::ScriptedHost& host() { return mRuntime->scriptedHost(); }
+    // The page calls of the game, as "call NAME [ARG]".
+    const std::vector<std::string>& calls() { return host().calls(); }
+    // The page calls a callback and the runtime delivers it, between frames as a page does.
+    void page(const std::string& name, const std::optional<std::string>& argument = std::nullopt);
+    // The save record as the store holds it.
+    nlohmann::json storedRecord();
+    // Names of the stacked states, bottom first.
+    std::vector<std::string> stack();
+
+    platform::log::Capture log;
 
 private:
+    std::string mDir;
     std::unique_ptr<platform::HeadlessRuntime> mRuntime;
-    std::unique_ptr<HixApp> mApp;
-    size_t mCallsSeen = 0;
+    std::unique_ptr<HixMain> mApp;
 };
 
 } // namespace hix::test

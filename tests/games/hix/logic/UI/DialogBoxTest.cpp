@@ -6,7 +6,7 @@
 #include "framework/states/CStateManager.h"
 #include "framework/widgets/CWidgetManager.h"
 
-#include "games/hix/GameFixture.h"
+#include "games/hix/ScreenFixture.h"
 #include "games/hix/HixMusic.h"
 #include "games/hix/HostGame.h"
 #include "games/hix/QelAdAPI.h"
@@ -28,7 +28,7 @@ std::ostream& operator<<(std::ostream& out, const Rect& r) {
 }
 
 TEST(DialogBoxTest, BoxImageIsComposedToTheUnitsAskedWithUnitsBelowOneTakenAsOne) {
-    GameFixture game;
+    ScreenFixture game;
     struct Case {
         int w, h, width, height;
     };
@@ -49,7 +49,7 @@ TEST(DialogBoxTest, BoxImageIsComposedToTheUnitsAskedWithUnitsBelowOneTakenAsOne
 }
 
 TEST(DialogBoxTest, EachTypePlacesItsButtonsFromTheBoxPositionAndUnits) {
-    GameFixture game;
+    ScreenFixture game;
     struct Case {
         int type;
         Rect box;
@@ -107,7 +107,7 @@ TEST(DialogBoxTest, EachTypePlacesItsButtonsFromTheBoxPositionAndUnits) {
 }
 
 TEST(DialogBoxTest, AnEmptyBodyLeavesTheBodyOutAndTheHeaderInPlace) {
-    GameFixture game;
+    ScreenFixture game;
     DialogBox withBody(game.app(), nullptr);
     withBody.InitializeDialogBox("Game over", "A long body text that surely draws", "OK", "", 2, 2);
     DialogBox without(game.app(), nullptr);
@@ -131,7 +131,7 @@ TEST(DialogBoxTest, AnEmptyBodyLeavesTheBodyOutAndTheHeaderInPlace) {
 }
 
 TEST(DialogBoxTest, ARepickWarningKeepsTheCancelButtonOfItsFirstLayoutAndASecondInitRebuilds) {
-    GameFixture game;
+    ScreenFixture game;
     DialogBox box(game.app(), nullptr);
     box.resize(129, 58, 279, 256);
     // The seed chooser sets its type after the first initialisation, which runs as a restart.
@@ -154,7 +154,7 @@ TEST(DialogBoxTest, ARepickWarningKeepsTheCancelButtonOfItsFirstLayoutAndASecond
 }
 
 TEST(DialogBoxTest, ButtonsAreHitOnlyOnTheirOpaquePixels) {
-    GameFixture game;
+    ScreenFixture game;
     JournalState menu("MainMenu", nullptr);
     game.app().stateManager().bindState(HixApp::STATE_MAIN_MENU, &menu);
     auto box = std::make_shared<DialogBox>(game.app(), nullptr);
@@ -203,7 +203,7 @@ TEST(DialogBoxTest, ResultsOfEachTypeAndTheHostCallsTheyMake) {
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message()
                      << "type " << c.type << " host " << c.host << " upsell " << c.upsell);
-        GameFixture game(GameConfig{.hostInterface = c.host});
+        ScreenFixture game(GameConfig{.hostInterface = c.host});
         std::vector<std::string> journal;
         JournalState menu("MainMenu", &journal);
         JournalState intro("LevelIntro", &journal);
@@ -242,7 +242,7 @@ TEST(DialogBoxTest, ResultsOfEachTypeAndTheHostCallsTheyMake) {
 }
 
 TEST(DialogBoxTest, RepickAnswersGoToItsOwnerAndLockedOkHidesTheBox) {
-    GameFixture game;
+    ScreenFixture game;
     struct Owner : DialogBox::IRepickListener {
         std::vector<std::string> said;
         void RepickAccepted() override { said.push_back("accepted"); }

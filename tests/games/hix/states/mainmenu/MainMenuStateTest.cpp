@@ -8,7 +8,7 @@
 #include "framework/states/CStateManager.h"
 #include "framework/widgets/CWidgetManager.h"
 
-#include "games/hix/GameFixture.h"
+#include "games/hix/ScreenFixture.h"
 #include "games/hix/HixMusic.h"
 #include "games/hix/QelAdAPI.h"
 #include "games/hix/logic/UI/DialogBox.h"
@@ -17,13 +17,13 @@
 namespace hix::test {
 namespace {
 
-MainMenuState& menuOf(GameFixture& game) {
+MainMenuState& menuOf(ScreenFixture& game) {
     auto& states = dynamic_cast<framework::CStateManager&>(game.app().stateManager());
     return dynamic_cast<MainMenuState&>(*states.stackedStates().back());
 }
 
 // The menu entered once and rolled in, so that its widgets show and the upsell sign stands.
-MainMenuState& enterMenu(GameFixture& game) {
+MainMenuState& enterMenu(ScreenFixture& game) {
     game.changeState(HixApp::STATE_MAIN_MENU);
     game.tick(150);
     return menuOf(game);
@@ -45,7 +45,7 @@ bool samePixels(const framework::ImageInst& a, const framework::ImageInst& b) {
 }
 
 TEST(MainMenuStateTest, ButtonsHaveTheirIdsBoundsAndShowAtThreeTenthsOfTheRollIn) {
-    GameFixture game;
+    ScreenFixture game;
     game.changeState(HixApp::STATE_MAIN_MENU);
     MainMenuState& menu = menuOf(game);
     EXPECT_FALSE(menu.mAdventureButton->visible);
@@ -117,7 +117,7 @@ TEST(MainMenuStateTest, TheAdventureSignReadsAreaAndSubLevel) {
         SCOPED_TRACE(c.level);
         EXPECT_EQ(MainMenuState::AreaOfLevel(c.level), c.area);
         EXPECT_EQ(MainMenuState::SubLevelOfLevel(c.level), c.sub);
-        GameFixture game;
+        ScreenFixture game;
         game.app().mLevel = c.level;
         MainMenuState& menu = enterMenu(game);
         EXPECT_DOUBLE_EQ(menu.mAdventureButton->y, c.y);
@@ -138,7 +138,7 @@ TEST(MainMenuStateTest, TheAdventureSignReadsAreaAndSubLevel) {
         EXPECT_TRUE(samePixels(*menu.mStageImage, *digit));
     }
     // Level 1 shows the start-adventure picture itself.
-    GameFixture game;
+    ScreenFixture game;
     game.app().mLevel = 1;
     MainMenuState& menu = enterMenu(game);
     auto start =
@@ -155,7 +155,7 @@ TEST(MainMenuStateTest, LocksFollowTheSaveRecordAndOpenTheLockedDialog) {
         SCOPED_TRACE(::testing::Message() << c.puzzleLocked << c.survivalLocked);
         nlohmann::json record = {
             {"level", 3}, {"puzzleLocked", c.puzzleLocked}, {"survivalLocked", c.survivalLocked}};
-        GameFixture game(GameConfig{}, &record);
+        ScreenFixture game(GameConfig{}, &record);
         std::vector<std::string> journal;
         JournalState intro("LevelIntro", &journal);
         game.app().stateManager().bindState(HixApp::STATE_LEVEL_INTRO, &intro);
@@ -213,7 +213,7 @@ TEST(MainMenuStateTest, StartsAnnounceModeAndLevelAndEnterTheLevelIntroOnTheAnsw
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.button << " host " << c.host);
         nlohmann::json record = {{"level", 5}, {"puzzleLocked", false}, {"survivalLocked", false}};
-        GameFixture game(GameConfig{.hostInterface = c.host}, &record);
+        ScreenFixture game(GameConfig{.hostInterface = c.host}, &record);
         std::vector<std::string> journal;
         JournalState intro("LevelIntro", &journal);
         game.app().stateManager().bindState(HixApp::STATE_LEVEL_INTRO, &intro);
@@ -249,7 +249,7 @@ TEST(MainMenuStateTest, StartsAnnounceModeAndLevelAndEnterTheLevelIntroOnTheAnsw
 }
 
 TEST(MainMenuStateTest, TheAdventureIntroBlinksTheSignAndDisablesTheMenu) {
-    GameFixture game;
+    ScreenFixture game;
     MainMenuState& menu = enterMenu(game);
     menu.buttonRelease(MainMenuState::GameSelector_Adventure);
     EXPECT_TRUE(menu.mStartingGame);
@@ -272,7 +272,7 @@ TEST(MainMenuStateTest, TheAdventureIntroBlinksTheSignAndDisablesTheMenu) {
 
 TEST(MainMenuStateTest, TheSoundBoxesStoreThePlayersSwitchAndIgnoreAMasterMute) {
     nlohmann::json record = {{"soundOn", true}, {"musicOn", false}};
-    GameFixture game(GameConfig{}, &record);
+    ScreenFixture game(GameConfig{}, &record);
     EXPECT_TRUE(game.app().musicManager().isMuted());
     // A page's master mute: both managers report muted, the boxes keep the player's choice.
     game.app().toggleMute(true, true);
@@ -294,12 +294,12 @@ TEST(MainMenuStateTest, SwitchesSurviveARestartOfTheProgram) {
     nlohmann::json record = {{"soundOn", true}};
     nlohmann::json stored;
     {
-        GameFixture game(GameConfig{}, &record);
+        ScreenFixture game(GameConfig{}, &record);
         MainMenuState& menu = enterMenu(game);
         menu.mSoundCheckBox->setChecked(false, true);
         stored = game.app().mSaveObject;
     }
-    GameFixture again(GameConfig{}, &stored);
+    ScreenFixture again(GameConfig{}, &stored);
     EXPECT_TRUE(again.app().soundManager().isMuted());
     MainMenuState& menu = enterMenu(again);
     EXPECT_FALSE(menu.mSoundCheckBox->isChecked());
@@ -340,7 +340,7 @@ TEST(MainMenuStateTest, UpsellRoutesAndTheLinkRules) {
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message()
                      << c.button << " upsell " << c.upsell << " host " << c.host << " " << c.url);
-        GameFixture game(GameConfig{.hostInterface = c.host, .upsell = c.upsell, .upsellUrl = c.url});
+        ScreenFixture game(GameConfig{.hostInterface = c.host, .upsell = c.upsell, .upsellUrl = c.url});
         MainMenuState& menu = enterMenu(game);
         game.takeHostCalls();
         menu.buttonRelease(c.button);
@@ -355,7 +355,7 @@ TEST(MainMenuStateTest, UpsellRoutesAndTheLinkRules) {
 }
 
 TEST(MainMenuStateTest, TheUpsellSignSlidesInOnlyTheFirstTime) {
-    GameFixture game;
+    ScreenFixture game;
     MainMenuState& menu = enterMenu(game);
     EXPECT_GT(menu.mUpsellCounter, 0);
     game.tick(300);
@@ -367,7 +367,7 @@ TEST(MainMenuStateTest, TheUpsellSignSlidesInOnlyTheFirstTime) {
 }
 
 TEST(MainMenuStateTest, TheUnlockCheatUnlocksForTheRunOnly) {
-    GameFixture game(GameConfig{.cheats = true});
+    ScreenFixture game(GameConfig{.cheats = true});
     MainMenuState& menu = enterMenu(game);
     ASSERT_TRUE(game.app().mPuzzleLocked);
     game.runtime().keyDown('U', 'u');

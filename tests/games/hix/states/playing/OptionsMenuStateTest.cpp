@@ -8,7 +8,7 @@
 #include "framework/states/CStateManager.h"
 #include "framework/widgets/CWidgetManager.h"
 
-#include "games/hix/GameFixture.h"
+#include "games/hix/ScreenFixture.h"
 #include "games/hix/HostGame.h"
 #include "games/hix/QelAdAPI.h"
 #include "games/hix/logic/Board.h"
@@ -44,7 +44,7 @@ struct OptionsFixture {
         return dynamic_cast<framework::CStateManager&>(game.app().stateManager()).stackedStates().size();
     }
 
-    GameFixture game;
+    ScreenFixture game;
     std::vector<std::string> journal;
     JournalState play{"PlayLevel", &journal};
     JournalState intro{"LevelIntro", &journal};
