@@ -21,7 +21,11 @@
 #include "games/hix/resources/HixResources.h"
 #include "games/hix/states/loading/LoadingState.h"
 #include "games/hix/states/loading/TitleScreenState.h"
+#include "games/hix/states/mainmenu/MainMenuState.h"
+#include "games/hix/states/playing/ChallengeScreenState.h"
+#include "games/hix/states/playing/OptionsMenuState.h"
 #include "games/hix/states/playing/PauseState.h"
+#include "games/hix/states/playing/UpsellScreenState.h"
 
 namespace hix {
 
@@ -42,17 +46,28 @@ struct StateRow {
 
 // The game's states in binding order; a state joins the game by naming its class in its row.
 const StateRow kStates[] = {
-    {HixApp::STATE_LOADING, make<LoadingState>}, {HixApp::STATE_TITLE_SCREEN, make<TitleScreenState>},
-    {HixApp::STATE_MAIN_MENU, nullptr},          {HixApp::STATE_LEVEL_INTRO, nullptr},
-    {HixApp::STATE_LAWN_VIEW, nullptr},          {HixApp::STATE_PAN_LEFT, nullptr},
-    {HixApp::STATE_PAN_RIGHT, nullptr},          {HixApp::STATE_SEEDCHOOSER, nullptr},
-    {HixApp::STATE_READY_SET_START, nullptr},    {HixApp::STATE_SLIDE_UI, nullptr},
-    {HixApp::STATE_START_LEVEL, nullptr},        {HixApp::STATE_SODROLL, nullptr},
-    {HixApp::STATE_SHOWAWARD, nullptr},          {HixApp::STATE_ZOMBIES_WON, nullptr},
-    {HixApp::STATE_CRAZY_REVA, nullptr},         {HixApp::STATE_SURVIVAL_REPICK, nullptr},
-    {HixApp::STATE_OPTIONS_MENU, nullptr},       {HixApp::STATE_CHALLENGE_SCREEN, nullptr},
-    {HixApp::STATE_DIALOG_BOX, nullptr},         {HixApp::STATE_PLAY_LEVEL, nullptr},
-    {HixApp::STATE_UPSELL_SCREEN, nullptr},      {HixApp::STATE_PAUSE_SCREEN, make<PauseState>},
+    {HixApp::STATE_LOADING, make<LoadingState>},
+    {HixApp::STATE_TITLE_SCREEN, make<TitleScreenState>},
+    {HixApp::STATE_MAIN_MENU, make<MainMenuState>},
+    {HixApp::STATE_LEVEL_INTRO, nullptr},
+    {HixApp::STATE_LAWN_VIEW, nullptr},
+    {HixApp::STATE_PAN_LEFT, nullptr},
+    {HixApp::STATE_PAN_RIGHT, nullptr},
+    {HixApp::STATE_SEEDCHOOSER, nullptr},
+    {HixApp::STATE_READY_SET_START, nullptr},
+    {HixApp::STATE_SLIDE_UI, nullptr},
+    {HixApp::STATE_START_LEVEL, nullptr},
+    {HixApp::STATE_SODROLL, nullptr},
+    {HixApp::STATE_SHOWAWARD, nullptr},
+    {HixApp::STATE_ZOMBIES_WON, nullptr},
+    {HixApp::STATE_CRAZY_REVA, nullptr},
+    {HixApp::STATE_SURVIVAL_REPICK, nullptr},
+    {HixApp::STATE_OPTIONS_MENU, make<OptionsMenuState>},
+    {HixApp::STATE_CHALLENGE_SCREEN, make<ChallengeScreenState>},
+    {HixApp::STATE_DIALOG_BOX, nullptr},
+    {HixApp::STATE_PLAY_LEVEL, nullptr},
+    {HixApp::STATE_UPSELL_SCREEN, make<UpsellScreenState>},
+    {HixApp::STATE_PAUSE_SCREEN, make<PauseState>},
 };
 static_assert(std::size(kStates) == 22);
 

@@ -160,6 +160,8 @@ public:
     bool mPlacedZombies = false;
     bool mShowedCrazyRevaVuzuzodiduz = false;
     int32_t mTotalZombiesKilled = 0;
+    // A game announced to the host page that has not been ended yet (HostGame).
+    bool mGameAnnounced = false;
     std::shared_ptr<SeedChooserScreen> mSeedChooserScreen;
     std::shared_ptr<OptionsDialog> mOptionsMenu;
     std::shared_ptr<DialogBox> mDialogBox;

@@ -171,13 +171,13 @@ TEST(TitleScreen, WithoutThePageTheClickMovesOnInsideItselfAndTheDroppedButtonIs
     EXPECT_FALSE(game.log.contains("[ERROR]"));
 }
 
-TEST(TitleScreen, UntilTheMainMenuIsBuiltTheClickSaysSoAndStays) {
+TEST(TitleScreen, WithoutThePageTheClickEntersTheMainMenu) {
     GameFixture game(qel(false));
     enterTitle(game);
     game.loadTitle();
     game.click(kButtonX, kButtonY);
-    EXPECT_TRUE(game.log.contains("[INFO]: The main menu is not built yet"));
-    EXPECT_EQ(game.stack(), (std::vector<std::string>{HixApp::STATE_TITLE_SCREEN}));
+    EXPECT_FALSE(game.log.contains("[INFO]: The main menu is not built yet"));
+    EXPECT_EQ(game.stack(), (std::vector<std::string>{"other"}));
 }
 
 TEST(TitleScreen, ALibraryThatFailsIsNamedOnTheScreenAndNeverCompletes) {
