@@ -261,7 +261,22 @@ void Board::UpdateShake() {
     --mShakeCounter;
     if (mShakeCounter == 0) {
         move(0, 0);
+        return;
     }
+    if (platform::toInt32(platform::random().next() * 2) == 0) {
+        mShakeAmountX = -mShakeAmountX;
+    }
+    // The bounce curve from rest to the amount at the middle and back: amount x (1 - |counter - 6| / 6)
+    // with halves rounded up, computed over whole sixths so both ends round alike (through the
+    // curve's fraction, 11/12 of the span lands a hair past the half and rounds the other way).
+    const int32_t half = BOARD_SHAKE_TIME / 2;
+    const int32_t sixths = half - std::abs(mShakeCounter - half);
+    auto offset = [sixths, half](int32_t amount) {
+        return platform::toInt32(platform::roundHalfUp(double(amount) * sixths / half));
+    };
+    const int32_t shakeX = offset(mShakeAmountX);
+    const int32_t shakeY = offset(mShakeAmountY);
+    move(shakeX, shakeY);
 }
 
 // ----- Drawing -----
@@ -289,8 +304,69 @@ void Board::draw(framework::Graphics2D& g) {
     DrawFadeOut(g);
 }
 
+namespace {
+
+// Draws the image at (x, y) through the whole transform, clipped to the rectangle (device pixels).
+void drawClipped(framework::Graphics2D& g, const framework::ImageInst& image, double x, double y,
+                 const platform::Rectangle& clip) {
+    g.pushState();
+    g.setClipRect(clip.x, clip.y, clip.width, clip.height);
+    g.drawImage(image, x, y);
+    g.popState();
+}
+
+} // namespace
+
 void Board::DrawBackdrop(framework::Graphics2D& g) {
-    g.blitImage(*background, -BOARD_OFFSET, 0);
+    // The sod strips as far as the sod roll has laid them.
+    const int32_t sod1Width =
+        RuvCommon::RuvAnimateCurve(0, 1000, mSodPosition, 0, sod1Row->width(), RuvCommon::CURVE_LINEAR);
+    const int32_t sod3Width =
+        RuvCommon::RuvAnimateCurve(0, 1000, mSodPosition, 0, sod3Row->width(), RuvCommon::CURVE_LINEAR);
+    constexpr double sod1X = 13.5;
+    constexpr double sod1Y = 197;
+    constexpr double sod3X = 10.5;
+    constexpr double sod3ClipX = 10.7;
+    constexpr double sod3Y = 118.5;
+
+    if (mApp->IsAdventureMode() && mLevel >= 1 && mLevel <= 4) {
+        if (mLevel == 1) {
+            g.blitImage(*unsoddedBackground, -BOARD_OFFSET, 0);
+            drawClipped(g, *sod1Row, sod1X, sod1Y,
+                        {sod1X, sod1Y, double(sod1Width), double(sod1Row->height())});
+        } else if (mLevel == 2 || mLevel == 3) {
+            g.blitImage(*unsoddedBackground, -BOARD_OFFSET, 0);
+            g.drawImage(*sod1Row, sod1X, sod1Y);
+            if (mLevel == 2) {
+                drawClipped(g, *sod3Row, sod3X, sod3Y,
+                            {sod3ClipX, sod3Y, double(sod3Width), double(sod3Row->height())});
+            } else {
+                g.drawImage(*sod3Row, sod3X, sod3Y);
+            }
+        } else {
+            g.drawImage(*unsoddedBackground, -BOARD_OFFSET, 0);
+            g.drawImage(*sod3Row, sod3ClipX, sod3Y);
+            drawClipped(g, *background, -BOARD_OFFSET, 0,
+                        {sod3ClipX, 0, double(sod3Width), double(background->height())});
+        }
+    } else {
+        g.blitImage(*background, -BOARD_OFFSET, 0);
+    }
+    if (mGameScene == SCENE_ZOMBIES_WON) {
+        g.blitImage(*doorOverlay, -85, 168);
+    }
+    if (IsWallnutBowlingLevel() && mChallenge->mShowBowlingLine) {
+        g.drawImage(*mApp->imageManager().getImageInst(HixImages::IMAGE_WALLNUT_BOWLINGSTRIPE), 179, 65);
+    }
+    if (mTutorialState == TUTORIAL_LEVEL_1_PLANT_PEASHOOTER) {
+        // The row to plant in pulses.
+        std::unique_ptr<framework::ImageInst> flash =
+            mApp->imageManager().getImageInst(HixImages::IMAGE_SOD1ROW);
+        const framework::Color grey = RuvCommon::GetFlashingColor(mMainCounter, 75);
+        flash->useColor = true;
+        flash->setColor(grey.alpha, grey.red, grey.green, grey.blue);
+        g.drawImage(*flash, sod1X, sod1Y);
+    }
 }
 
 // ----- Object lists, creation, lookups -----
