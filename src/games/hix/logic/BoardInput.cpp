@@ -20,9 +20,9 @@
 #include "games/hix/logic/HitResult.h"
 #include "games/hix/logic/Plants/CPlant.h"
 #include "games/hix/logic/SeedBank.h"
+#include "games/hix/logic/SeedChooserScreen.h"
 #include "games/hix/logic/SeedPacket.h"
 #include "games/hix/logic/Zombies/Zombie.h"
-#include "games/hix/logic/SeedChooserScreen.h"
 #include "games/hix/renderables/ParticleRenderable.h"
 #include "games/hix/resources/HixParticles.h"
 
@@ -76,7 +76,8 @@ constexpr PlantingAdvice PLANTING_ADVICE[] = {
      BoardConstants::ADVICE_PLANT_GRAVEBUSTERS_ON_GRAVES},
     {BoardConstants::PLANTING_NOT_PASSED_LINE, "[ADVICE_NOT_PASSED_LINE]",
      BoardConstants::ADVICE_PLANT_NOT_PASSED_LINE},
-    {BoardConstants::PLANTING_NOT_ON_GRAVE, "[ADVICE_PLANT_NOT_ON_GRAVE]", BoardConstants::ADVICE_PLANT_NOT_ON_GRAVE},
+    {BoardConstants::PLANTING_NOT_ON_GRAVE, "[ADVICE_PLANT_NOT_ON_GRAVE]",
+     BoardConstants::ADVICE_PLANT_NOT_ON_GRAVE},
 };
 
 } // namespace
@@ -87,7 +88,8 @@ void Board::UpdateSunSpawning() {
     if (StageIsNight() || mApp->DaVozorUdovezEvuvu() || HasLevelAwardDropped() || HasConveyorBeltSeedBank()) {
         return;
     }
-    if ((mTutorialState == TUTORIAL_LEVEL_1_PICK_UP_PEASHOOTER || mTutorialState == TUTORIAL_LEVEL_1_PLANT_PEASHOOTER) &&
+    if ((mTutorialState == TUTORIAL_LEVEL_1_PICK_UP_PEASHOOTER ||
+         mTutorialState == TUTORIAL_LEVEL_1_PLANT_PEASHOOTER) &&
         mPlants.empty()) {
         return;
     }
@@ -173,9 +175,9 @@ std::string Board::GetSeedName(int32_t theType) {
 }
 
 int32_t Board::CountPlantByType(int32_t theSeedType) {
-    return static_cast<int32_t>(std::count_if(mPlants.begin(), mPlants.end(), [&](const std::shared_ptr<CPlant>& plant) {
-        return plant->mSeedType == theSeedType;
-    }));
+    return static_cast<int32_t>(
+        std::count_if(mPlants.begin(), mPlants.end(),
+                      [&](const std::shared_ptr<CPlant>& plant) { return plant->mSeedType == theSeedType; }));
 }
 
 int32_t Board::CountSunFlowers() {
@@ -234,7 +236,8 @@ bool Board::MouseHitTest(int32_t x, int32_t y, HitResult& theHitResult) {
         Coin* best = nullptr;
         for (const std::shared_ptr<Coin>& coin : mCoins) {
             HitResult coinHit;
-            if (coin->MouseHitTest(x, y, coinHit) && (best == nullptr || coin->mRenderOrder >= best->mRenderOrder)) {
+            if (coin->MouseHitTest(x, y, coinHit) &&
+                (best == nullptr || coin->mRenderOrder >= best->mRenderOrder)) {
                 best = coin.get();
             }
         }
@@ -331,7 +334,8 @@ void Board::MouseDownWithPlant(int32_t x, int32_t y) {
     }
 
     if (mTutorialState == TUTORIAL_LEVEL_1_PLANT_PEASHOOTER) {
-        SetTutorialState(mPlants.size() >= 2 ? TUTORIAL_LEVEL_1_COMPLETED : TUTORIAL_LEVEL_1_REFRESH_PEASHOOTER);
+        SetTutorialState(mPlants.size() >= 2 ? TUTORIAL_LEVEL_1_COMPLETED
+                                             : TUTORIAL_LEVEL_1_REFRESH_PEASHOOTER);
     } else if (mTutorialState == TUTORIAL_LEVEL_2_PLANT_SUNFLOWER) {
         const int32_t sunflowers = CountSunFlowers();
         if (seedType == SEED_SUNFLOWER && sunflowers == 2) {
@@ -341,7 +345,7 @@ void Board::MouseDownWithPlant(int32_t x, int32_t y) {
             SetTutorialState(TUTORIAL_LEVEL_2_COMPLETED);
         } else {
             SetTutorialState(mSeedBank->mSeedPackets[1]->CanPickUp() ? TUTORIAL_LEVEL_2_PICK_UP_SUNFLOWER
-                                                                      : TUTORIAL_LEVEL_2_REFRESH_SUNFLOWER);
+                                                                     : TUTORIAL_LEVEL_2_REFRESH_SUNFLOWER);
         }
     } else if (mTutorialState == TUTORIAL_MORESUN_PLANT_SUNFLOWER) {
         if (CountSunFlowers() >= 3) {
@@ -350,7 +354,7 @@ void Board::MouseDownWithPlant(int32_t x, int32_t y) {
             mTutorialTimer = -1;
         } else {
             SetTutorialState(mSeedBank->mSeedPackets[1]->CanPickUp() ? TUTORIAL_MORESUN_PICK_UP_SUNFLOWER
-                                                                      : TUTORIAL_MORESUN_REFRESH_SUNFLOWER);
+                                                                     : TUTORIAL_MORESUN_REFRESH_SUNFLOWER);
         }
     }
     ClearCursor();
@@ -396,11 +400,13 @@ void Board::ClearCursor() {
         break;
     case TUTORIAL_LEVEL_2_PLANT_SUNFLOWER:
     case TUTORIAL_LEVEL_2_REFRESH_SUNFLOWER:
-        SetTutorialState(sunflowerReady ? TUTORIAL_LEVEL_2_PICK_UP_SUNFLOWER : TUTORIAL_LEVEL_2_REFRESH_SUNFLOWER);
+        SetTutorialState(sunflowerReady ? TUTORIAL_LEVEL_2_PICK_UP_SUNFLOWER
+                                        : TUTORIAL_LEVEL_2_REFRESH_SUNFLOWER);
         break;
     case TUTORIAL_MORESUN_PLANT_SUNFLOWER:
     case TUTORIAL_MORESUN_REFRESH_SUNFLOWER:
-        SetTutorialState(sunflowerReady ? TUTORIAL_MORESUN_PICK_UP_SUNFLOWER : TUTORIAL_MORESUN_REFRESH_SUNFLOWER);
+        SetTutorialState(sunflowerReady ? TUTORIAL_MORESUN_PICK_UP_SUNFLOWER
+                                        : TUTORIAL_MORESUN_REFRESH_SUNFLOWER);
         break;
     case TUTORIAL_SHOVEL_DIG:
         SetTutorialState(TUTORIAL_SHOVEL_PICKUP);
@@ -428,7 +434,8 @@ void Board::RefreshSeedPacketFromCursor() {
 
 void Board::UpdateCursor() {
     const framework::CWidgetManager& widgets = mApp->widgetManager();
-    if (mApp->mSeedChooserScreen != nullptr && mApp->mSeedChooserScreen->contains(widgets.lastMouseX, widgets.lastMouseY)) {
+    if (mApp->mSeedChooserScreen != nullptr &&
+        mApp->mSeedChooserScreen->contains(widgets.lastMouseX, widgets.lastMouseY)) {
         return;
     }
     const int32_t mouseX = platform::toInt32(widgets.lastMouseX - x);

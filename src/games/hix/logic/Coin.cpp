@@ -57,8 +57,8 @@ bool Coin::IsLevelAward() const {
     return mType == COIN_FINAL_SEED_PACKET || mType == COIN_SHOVEL || mType == COIN_NOTE;
 }
 
-void Coin::CoinInitialize(int32_t theX, int32_t theY, const std::string& theType, const std::string& theMotion,
-                          HixApp* theApp, Board* theBoard) {
+void Coin::CoinInitialize(int32_t theX, int32_t theY, const std::string& theType,
+                          const std::string& theMotion, HixApp* theApp, Board* theBoard) {
     app = theApp;
     mBoard = theBoard;
     mDead = false;
@@ -208,7 +208,8 @@ void Coin::UpdateFall() {
                 arrowX -= 20;
                 arrowY -= 30;
             }
-            mBouncyArrow = AddEffect(HixParticles::PARTICLE_SEEDPACKET, arrowX, arrowY, RENDER_LAYER_PARTICLE);
+            mBouncyArrow =
+                AddEffect(HixParticles::PARTICLE_SEEDPACKET, arrowX, arrowY, RENDER_LAYER_PARTICLE);
             mHasBouncyArrow = true;
         }
         mPosY = mGroundY;
@@ -272,8 +273,10 @@ void Coin::UpdateCollected() {
         } else {
             mScale = RuvCommon::RuvAnimateCurveFloat(0, 270, t, 0.51, 1, RuvCommon::CURVE_EASE_IN_OUT);
         }
-        mPosX = RuvCommon::RuvAnimateCurveFloat(0, AWARD_FLIGHT_TIME, t, mCollectX, destX, RuvCommon::CURVE_EASE_OUT);
-        mPosY = RuvCommon::RuvAnimateCurveFloat(0, AWARD_FLIGHT_TIME, t, mCollectY, destY, RuvCommon::CURVE_EASE_OUT);
+        mPosX = RuvCommon::RuvAnimateCurveFloat(0, AWARD_FLIGHT_TIME, t, mCollectX, destX,
+                                                RuvCommon::CURVE_EASE_OUT);
+        mPosY = RuvCommon::RuvAnimateCurveFloat(0, AWARD_FLIGHT_TIME, t, mCollectY, destY,
+                                                RuvCommon::CURVE_EASE_OUT);
     }
 }
 
@@ -288,9 +291,9 @@ bool Coin::MouseHitTest(int32_t x, int32_t y, HitResult& theHitResult) {
         offsetX = platform::toInt32((mWidth - mWidth * mScale) / 2);
         offsetY = platform::toInt32((mHeight - mHeight * mScale) / 2);
     }
-    const bool refused = mDead || mIsBeingCollected ||
-                         (mType == COIN_USABLE_SEED_PACKET &&
-                          mBoard->mCursorObject->mCursorType != CURSOR_TYPE_NORMAL);
+    const bool refused =
+        mDead || mIsBeingCollected ||
+        (mType == COIN_USABLE_SEED_PACKET && mBoard->mCursorObject->mCursorType != CURSOR_TYPE_NORMAL);
     const double left = mPosX - margin + offsetX;
     const double right = mPosX + mWidth * mScale + margin + offsetX;
     const double top = mPosY + offsetY - margin;
@@ -306,11 +309,13 @@ bool Coin::MouseHitTest(int32_t x, int32_t y, HitResult& theHitResult) {
 }
 
 void Coin::MouseDown(int32_t, int32_t) {
-    if (mBoard == nullptr || mBoard->mPaused || mBoard->mGameScene != SCENE_PLAYING || mDead || mIsBeingCollected) {
+    if (mBoard == nullptr || mBoard->mPaused || mBoard->mGameScene != SCENE_PLAYING || mDead ||
+        mIsBeingCollected) {
         return;
     }
     if (mBoard->mLevel == 1) {
-        mBoard->DisplayAdvice("[ADVICE_CLICKED_ON_SUN]", MESSAGE_STYLE_TUTORIAL_LEVEL1_STAY, ADVICE_CLICKED_ON_SUN);
+        mBoard->DisplayAdvice("[ADVICE_CLICKED_ON_SUN]", MESSAGE_STYLE_TUTORIAL_LEVEL1_STAY,
+                              ADVICE_CLICKED_ON_SUN);
     }
     PlayCollectSound();
     Collect();
@@ -459,8 +464,8 @@ std::shared_ptr<framework::ParticleSystem> Coin::AddEffect(const char* theId, do
 
 void Coin::drawBufferedImage() {
     const int32_t seedType = mType == COIN_USABLE_SEED_PACKET ? mUsableSeedType : GetFinalSeedPacketType();
-    mBufferedImage = SeedPicture::ComposePacket(app->imageManager(), HixImages::IMAGE_SEEDPACKET_LARGER, seedType,
-                                                SeedPicture::LargePacket(seedType));
+    mBufferedImage = SeedPicture::ComposePacket(app->imageManager(), HixImages::IMAGE_SEEDPACKET_LARGER,
+                                                seedType, SeedPicture::LargePacket(seedType));
     if (mType == COIN_FINAL_SEED_PACKET) {
         std::shared_ptr<framework::FontInst> font = app->fontManager().getFontInst(HixFonts::FONT_PICO129);
         font->setScale(1.6);
@@ -486,7 +491,8 @@ void Coin::Draw(framework::Graphics2D& g) {
         if (IsSun() && mIsBeingCollected) {
             alpha = RuvCommon::ClampFloat(mCollectionDistance * 0.035, 0.35, 1);
         } else if (mFadeCount > 0) {
-            alpha = RuvCommon::RuvAnimateCurve(FADE_TIME, 0, mFadeCount, 255, 0, RuvCommon::CURVE_LINEAR) / 255.0;
+            alpha =
+                RuvCommon::RuvAnimateCurve(FADE_TIME, 0, mFadeCount, 255, 0, RuvCommon::CURVE_LINEAR) / 255.0;
         }
         mReanimation->drawLerp(g, &mScaleMatrix, alpha);
     }
@@ -523,8 +529,8 @@ void Coin::Draw(framework::Graphics2D& g) {
     }
 }
 
-void Coin::DrawScaled(framework::Graphics2D& g, const framework::ImageInst& theImage, double theScale, double theX,
-                      double theY) {
+void Coin::DrawScaled(framework::Graphics2D& g, const framework::ImageInst& theImage, double theScale,
+                      double theX, double theY) {
     // The drawing position is added after the scale, so the top-left corner stays at the point.
     g.pushState();
     g.scale(theScale, theScale);

@@ -67,7 +67,8 @@ void SeedPacket::MouseDown(int32_t, int32_t) {
         if (!mActive) {
             app->foleyManager().playFoley(HixFoleyType::BUZZER);
             if (mBoard->mLevel == 1 && mBoard->mHelpDisplayed[ADVICE_CLICK_ON_SUN]) {
-                mBoard->DisplayAdvice("[ADVICE_SEED_REFRESH]", MESSAGE_STYLE_TUTORIAL_LEVEL1, ADVICE_SEED_REFRESH);
+                mBoard->DisplayAdvice("[ADVICE_SEED_REFRESH]", MESSAGE_STYLE_TUTORIAL_LEVEL1,
+                                      ADVICE_SEED_REFRESH);
             }
             return;
         }
@@ -93,10 +94,12 @@ void SeedPacket::MouseDown(int32_t, int32_t) {
         mBoard->SetTutorialState(TUTORIAL_LEVEL_1_PLANT_PEASHOOTER);
         break;
     case TUTORIAL_LEVEL_2_PICK_UP_SUNFLOWER:
-        mBoard->SetTutorialState(sunflower ? TUTORIAL_LEVEL_2_PLANT_SUNFLOWER : TUTORIAL_LEVEL_2_REFRESH_SUNFLOWER);
+        mBoard->SetTutorialState(sunflower ? TUTORIAL_LEVEL_2_PLANT_SUNFLOWER
+                                           : TUTORIAL_LEVEL_2_REFRESH_SUNFLOWER);
         break;
     case TUTORIAL_MORESUN_PICK_UP_SUNFLOWER:
-        mBoard->SetTutorialState(sunflower ? TUTORIAL_MORESUN_PLANT_SUNFLOWER : TUTORIAL_MORESUN_REFRESH_SUNFLOWER);
+        mBoard->SetTutorialState(sunflower ? TUTORIAL_MORESUN_PLANT_SUNFLOWER
+                                           : TUTORIAL_MORESUN_REFRESH_SUNFLOWER);
         break;
     default:
         break;

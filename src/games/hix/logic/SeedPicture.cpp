@@ -75,7 +75,8 @@ SeedPicture::Placement SeedPicture::BankPacket(int32_t theSeedType) {
 }
 
 std::unique_ptr<framework::ImageInst> SeedPicture::ComposePacket(framework::ImageManager& theImages,
-                                                                 const char* theBackgroundId, int32_t theSeedType,
+                                                                 const char* theBackgroundId,
+                                                                 int32_t theSeedType,
                                                                  const Placement& thePlacement) {
     std::unique_ptr<framework::ImageInst> background = theImages.getImageInst(theBackgroundId);
     auto picture = std::make_unique<framework::ImageInst>(std::make_shared<framework::ImageData>(

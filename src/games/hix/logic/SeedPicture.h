@@ -34,7 +34,8 @@ public:
     // A transparent picture of the background image's size: the background, then the plant at the
     // placement. The caller writes the cost on it.
     static std::unique_ptr<framework::ImageInst> ComposePacket(framework::ImageManager& theImages,
-                                                               const char* theBackgroundId, int32_t theSeedType,
+                                                               const char* theBackgroundId,
+                                                               int32_t theSeedType,
                                                                const Placement& thePlacement);
 };
 
