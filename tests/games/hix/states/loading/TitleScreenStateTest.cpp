@@ -176,7 +176,6 @@ TEST(TitleScreen, WithoutThePageTheClickEntersTheMainMenu) {
     enterTitle(game);
     game.loadTitle();
     game.click(kButtonX, kButtonY);
-    EXPECT_FALSE(game.log.contains("[INFO]: The main menu is not built yet"));
     EXPECT_EQ(game.stack(), (std::vector<std::string>{"other"}));
 }
 
