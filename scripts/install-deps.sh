@@ -17,7 +17,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 packages=(
     build-essential cmake ninja-build pkg-config git
     libgtest-dev libgmock-dev libbenchmark-dev
-    libpugixml-dev nlohmann-json3-dev libstb-dev
+    libpugixml-dev nlohmann-json3-dev libstb-dev libspng-dev
     libsdl2-dev libsdl2-mixer-dev
     libpixman-1-dev librsvg2-bin
     lame libmpg123-dev
