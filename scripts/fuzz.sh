@@ -34,6 +34,8 @@ seed() {
 }
 res=$out/unpacked/resources
 seed png 6 "$res"/HixImageLoader_* "$out"/unpacked/boot/*.png
+mkdir -p "$seeds/pngportable"
+cp "$seeds"/png/* "$seeds/pngportable/"
 seed bytefont 3 "$res"/HixFontLoader_* "$out"/unpacked/boot/*.font
 seed textfont 3 assets/fonts/*.txt
 seed bytereanim 4 "$release"/animations/*.reanim

@@ -11,20 +11,16 @@
 // guard against the chunk layout that decoder mishandles.
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #define STBI_WRITE_NO_STDIO
-#ifndef HIX_PNG_SPNG
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_NO_STDIO
 #define STBI_FAILURE_USERMSG
 #define STBI_ONLY_PNG
-#endif
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 #pragma GCC diagnostic ignored "-Wunused-function"
 #pragma GCC diagnostic ignored "-Wunused-parameter"
 #pragma GCC diagnostic ignored "-Wsign-compare"
-#ifndef HIX_PNG_SPNG
 #include <stb_image.h>
-#endif
 #include <stb_image_write.h>
 #pragma GCC diagnostic pop
 
@@ -72,7 +68,7 @@ uint32_t packArgb(const uint8_t* rgba) {
 
 #ifdef HIX_PNG_SPNG
 
-Bitmap decodeRgba(std::span<const uint8_t> bytes, const std::string& label) {
+Bitmap decodeWithSpng(std::span<const uint8_t> bytes, const std::string& label) {
     std::unique_ptr<spng_ctx, void (*)(spng_ctx*)> ctx(spng_ctx_new(0), spng_ctx_free);
     if (!ctx) {
         throw Error(label + ": cannot decode picture (out of memory)");
@@ -104,7 +100,7 @@ Bitmap decodeRgba(std::span<const uint8_t> bytes, const std::string& label) {
     return Bitmap::fromStraightArgb(w, h, argb.data(), true);
 }
 
-#else
+#endif
 
 // The single-header decoder copies from a null buffer when the first image-data chunk is empty;
 // such a file is refused before it is handed over. The walk also stops at a chunk running past
@@ -128,7 +124,7 @@ void checkChunks(std::span<const uint8_t> bytes, const std::string& label) {
     throw Error(label + ": cannot decode picture (no image data)");
 }
 
-Bitmap decodeRgba(std::span<const uint8_t> bytes, const std::string& label) {
+Bitmap decodeWithStb(std::span<const uint8_t> bytes, const std::string& label) {
     if (bytes.size() > static_cast<size_t>(INT_MAX)) {
         throw Error(label + ": picture data too large");
     }
@@ -149,13 +145,20 @@ Bitmap decodeRgba(std::span<const uint8_t> bytes, const std::string& label) {
     return Bitmap::fromStraightArgb(w, h, argb.data(), true);
 }
 
-#endif
-
 } // namespace
 
 Bitmap decodePng(std::span<const uint8_t> bytes, const std::string& label) {
     checkHeader(bytes, label);
-    return decodeRgba(bytes, label);
+#ifdef HIX_PNG_SPNG
+    return decodeWithSpng(bytes, label);
+#else
+    return decodeWithStb(bytes, label);
+#endif
+}
+
+Bitmap decodePngPortable(std::span<const uint8_t> bytes, const std::string& label) {
+    checkHeader(bytes, label);
+    return decodeWithStb(bytes, label);
 }
 
 std::vector<uint8_t> encodePng(const Bitmap& bitmap) {

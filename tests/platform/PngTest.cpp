@@ -56,20 +56,26 @@ std::vector<uint8_t> withEmptyFirstImageChunk() {
     return png;
 }
 
-std::string refusal(const std::vector<uint8_t>& bytes) {
-    try {
-        decodePng(bytes, "pic.png");
-    } catch (const Error& e) {
-        return e.what();
+using Decoder = Bitmap (*)(std::span<const uint8_t>, const std::string&);
+
+// The decoders: libspng's (the native builds') and the portable one (the web build's).
+struct Decoders : ::testing::TestWithParam<Decoder> {
+    std::string refusal(const std::vector<uint8_t>& bytes) {
+        try {
+            GetParam()(bytes, "pic.png");
+        } catch (const Error& e) {
+            return e.what();
+        }
+        return "decoded";
     }
-    return "decoded";
-}
+    Bitmap decode(const std::vector<uint8_t>& bytes) { return GetParam()(bytes, "pic.png"); }
+};
 
 } // namespace
 
-TEST(Png, EncodedPictureDecodesToTheSamePixels) {
+TEST_P(Decoders, EncodedPictureDecodesToTheSamePixels) {
     Bitmap original = sample();
-    Bitmap back = decodePng(encodePng(original));
+    Bitmap back = decode(encodePng(original));
     ASSERT_EQ(back.width(), 5);
     ASSERT_EQ(back.height(), 3);
     for (int y = 0; y < 3; ++y) {
@@ -81,7 +87,7 @@ TEST(Png, EncodedPictureDecodesToTheSamePixels) {
 
 // The declared size is checked against what a bitmap may hold before anything is decoded: a
 // small forged file must not make the decoder produce gigabytes.
-TEST(Png, DeclaredSizeBeyondTheBitmapLimitIsRefusedBeforeDecoding) {
+TEST_P(Decoders, DeclaredSizeBeyondTheBitmapLimitIsRefusedBeforeDecoding) {
     struct Case {
         uint32_t width, height;
     };
@@ -97,7 +103,7 @@ TEST(Png, DeclaredSizeBeyondTheBitmapLimitIsRefusedBeforeDecoding) {
     EXPECT_NE(why.find("pic.png: cannot decode picture"), std::string::npos) << why;
 }
 
-TEST(Png, DamagedFilesAreRefusedWithTheirLabel) {
+TEST_P(Decoders, DamagedFilesAreRefusedWithTheirLabel) {
     std::vector<uint8_t> good = encodePng(sample());
     std::vector<uint8_t> badCrc = good;
     badCrc[40] ^= 0xFF;
@@ -114,8 +120,13 @@ TEST(Png, DamagedFilesAreRefusedWithTheirLabel) {
     }
 }
 
-// An empty first image-data chunk once made the decoder copy from a null pointer.
-TEST(Png, EmptyFirstImageDataChunkIsHandledCleanly) {
+// An empty first image-data chunk once made the decoder copy from a null pointer: libspng reads
+// past it, the portable decoder refuses it.
+TEST_P(Decoders, EmptyFirstImageDataChunkIsHandledCleanly) {
     std::string why = refusal(withEmptyFirstImageChunk());
-    EXPECT_TRUE(why == "decoded" || why.rfind("pic.png: cannot decode picture", 0) == 0) << why;
+    EXPECT_TRUE(why == "decoded" || why == "pic.png: cannot decode picture (empty first image-data chunk)")
+        << why;
 }
+
+INSTANTIATE_TEST_SUITE_P(Png, Decoders, ::testing::Values(&decodePng, &decodePngPortable),
+                         [](const auto& info) { return info.index == 0 ? "Libspng" : "Portable"; });
