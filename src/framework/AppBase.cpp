@@ -462,7 +462,10 @@ void AppBase::handleKeyDown(const platform::KeyboardEvent& e) {
         if (binding != mCheatBindings.end()) {
             auto cheat = mCheats.find(binding->second);
             if (cheat != mCheats.end()) {
-                cheat->second();
+                // A cheat may register its cheats anew (a new board does), which replaces the
+                // stored callback while it runs: run a copy.
+                std::function<void()> callback = cheat->second;
+                callback();
             }
         }
     }

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/headless/HeadlessRuntime.h"
+
+#include "games/hix/HixApp.h"
+#include "games/hix/logic/Board.h"
+
+namespace hix::test {
+
+// The game's application over the built data folder with the resource library attached, as the
+// title screen leaves it, but without the game states: one for the whole test program.
+class LawnApp {
+public:
+    static LawnApp& get();
+
+    platform::HeadlessRuntime& runtime() { return *mRuntime; }
+    HixApp& app() { return *mApp; }
+
+    // A new board for the mode and level, made current as the level intro makes it (no level set-up).
+    std::shared_ptr<Board> newBoard(int32_t mode = HixApp::GAMEMODE_ADVENTURE, int32_t level = 1);
+
+private:
+    LawnApp();
+
+    platform::HeadlessRuntime* mRuntime = nullptr;
+    std::unique_ptr<HixApp> mApp;
+};
+
+} // namespace hix::test
