@@ -90,7 +90,8 @@ TEST_F(BoardTest, NewPlantMakesTheKindsClassAtItsCell) {
         std::shared_ptr<CPlant> plant = board->NewPlant(col, 3, c.seed);
         EXPECT_TRUE(c.isKind(plant.get())) << c.seed;
         EXPECT_EQ(plant->mSeedType, c.seed);
-        EXPECT_EQ(plant->mX, 25 + 54 * col);
+        // The left peater stands 20 px left of its cell.
+        EXPECT_EQ(plant->mX, 25 + 54 * col - (c.seed == Board::SEED_LEFTPEATER ? 20 : 0));
         EXPECT_EQ(plant->mY, 77 + 67 * 3);
         EXPECT_EQ(board->mPlants.back(), plant);
         ++col;
@@ -122,10 +123,13 @@ TEST_F(BoardTest, RowZombiesComeAfterTheMowerAboveAndBeforeTheirOwnStreetZombies
 
 TEST_F(BoardTest, AZombieIsAVariantWhenOneDrawTimesFiveCutsToZero) {
     std::shared_ptr<Board> board = makeBoard();
-    platform::ScriptedRandom draws({0.19, 0.2});
-    EXPECT_TRUE(board->AddZombieInRow(Board::ZOMBIE_NORMAL, 2, 0)->mVariant);
-    EXPECT_FALSE(board->AddZombieInRow(Board::ZOMBIE_NORMAL, 2, 0)->mVariant);
-    EXPECT_EQ(draws.remaining(), 0u);
+    // The board's draw comes first; the zombie's own set-up draws after it.
+    for (auto [draw, variant] : {std::pair{0.19, true}, std::pair{0.2, false}}) {
+        std::vector<double> draws(64, 0.5);
+        draws.front() = draw;
+        platform::ScriptedRandom script(draws);
+        EXPECT_EQ(board->AddZombieInRow(Board::ZOMBIE_NORMAL, 2, 0)->mVariant, variant) << draw;
+    }
     EXPECT_EQ(board->mZombies[0]->mRow, 2);
 }
 
