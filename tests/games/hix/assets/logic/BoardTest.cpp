@@ -4,8 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/Bitmap.h"
 #include "platform/Random.h"
 
+#include "framework/graphics/Graphics2D.h"
 #include "framework/render/Renderable.h"
 
 #include "games/hix/assets/logic/LawnTestSupport.h"
@@ -19,6 +21,7 @@
 #include "games/hix/logic/Plants/LeftPeater.h"
 #include "games/hix/logic/Plants/PeaShooter.h"
 #include "games/hix/logic/Projectile.h"
+#include "games/hix/logic/SeedBank.h"
 #include "games/hix/logic/Zombies/Zombie.h"
 #include "games/hix/renderables/LawnMowerRenderable.h"
 #include "games/hix/renderables/ZombieRenderable.h"
@@ -380,6 +383,44 @@ TEST_F(BoardTest, ARadiusKillsThePlantsWhoseRectangleItReaches) {
     EXPECT_FALSE(beyond->mDead);
     // Row 3 starts at y 278, 108 below the centre.
     EXPECT_FALSE(otherRow->mDead);
+}
+
+// An entry that paints a square of one colour where the seed bank's tray lies.
+class PaintEntry : public framework::Renderable {
+public:
+    bool getIsDisposable() const override { return false; }
+    bool getIsVisible() const override { return true; }
+    void draw(framework::Graphics2D& g) override { g.fillRect(20, 20, 10, 10, 0xFFFF00FF); }
+    void update() override {}
+    double getDepth() const override { return Board::RENDER_LAYER_COIN_BANK; }
+};
+
+TEST_F(BoardTest, TheSeedBankCoversTheLawnDuringTheIntroLiesUnderItInPlayAndGoesWhenTheZombiesWin) {
+    struct Case {
+        int32_t scene;
+        bool paintShows;
+        bool bankShows;
+    };
+    const Case cases[] = {
+        {Board::SCENE_LEVEL_INTRO, false, true},
+        {Board::SCENE_PLAYING, true, false},
+        {Board::SCENE_ZOMBIES_WON, true, false},
+    };
+    for (const Case& c : cases) {
+        std::shared_ptr<Board> board = makeBoard(HixApp::GAMEMODE_ADVENTURE, 6);
+        board->mSeedBank->mNumPackets = 0;
+        board->mGameScene = c.scene;
+        board->mRenderManager.add(std::make_shared<PaintEntry>());
+        platform::Bitmap bare(Board::BOARD_WIDTH, Board::BOARD_HEIGHT, false, 0xFF000000);
+        framework::Graphics2D bareG(bare);
+        board->DrawBackdrop(bareG);
+        platform::Bitmap screen(Board::BOARD_WIDTH, Board::BOARD_HEIGHT, false, 0xFF000000);
+        framework::Graphics2D g(screen);
+        board->draw(g);
+        const uint32_t pixel = screen.getPixel32(25, 25);
+        EXPECT_EQ(pixel == 0xFFFF00FFu, c.paintShows) << c.scene;
+        EXPECT_EQ(pixel != 0xFFFF00FFu && pixel != bare.getPixel32(25, 25), c.bankShows) << c.scene;
+    }
 }
 
 } // namespace
