@@ -356,17 +356,19 @@ TEST_F(BoardTest, TheModeTestsFollowTheLevelAndMode) {
     }
 }
 
-TEST_F(BoardTest, KillingAndRemovingZombiesMarksThemDeadWithoutTheListChanging) {
+TEST_F(BoardTest, RemovingZombiesLeavesTheDyingToFinishWhileKillingEndsThemAll) {
     std::shared_ptr<Board> board = makeBoard();
-    board->AddZombieInRow(Board::ZOMBIE_NORMAL, 0, 0);
-    board->AddZombieInRow(Board::ZOMBIE_NORMAL, 1, 0);
+    auto walking = board->AddZombieInRow(Board::ZOMBIE_NORMAL, 0, 0);
+    auto dying = board->AddZombieInRow(Board::ZOMBIE_NORMAL, 1, 0);
+    dying->mZombiePhase = Zombie::PHASE_ZOMBIE_DYING;
     board->RemoveAllZombies();
-    EXPECT_EQ(board->mZombies.size(), 2u);
-    EXPECT_TRUE(board->mZombies[0]->mDead && board->mZombies[1]->mDead);
-    board->ProcessDeleteQueue();
-    board->AddZombieInRow(Board::ZOMBIE_NORMAL, 3, 0);
+    EXPECT_TRUE(walking->mDead);
+    EXPECT_FALSE(dying->mDead);
+    EXPECT_EQ(board->mZombies.size(), 2u) << "dead zombies leave at the next delete pass";
     board->KillAllZombies();
-    EXPECT_TRUE(board->mZombies[0]->mDead);
+    EXPECT_TRUE(dying->mDead);
+    board->ProcessDeleteQueue();
+    EXPECT_TRUE(board->mZombies.empty());
 }
 
 TEST_F(BoardTest, ARadiusKillsThePlantsWhoseRectangleItReaches) {
@@ -421,6 +423,25 @@ TEST_F(BoardTest, TheSeedBankCoversTheLawnDuringTheIntroLiesUnderItInPlayAndGoes
         EXPECT_EQ(pixel == 0xFFFF00FFu, c.paintShows) << c.scene;
         EXPECT_EQ(pixel != 0xFFFF00FFu && pixel != bare.getPixel32(25, 25), c.bankShows) << c.scene;
     }
+}
+
+TEST_F(BoardTest, ARadiusBurnsTheZombiesOfTheRowsInRangeWhoseRectangleItReaches) {
+    std::shared_ptr<Board> board = makeBoard();
+    std::vector<std::shared_ptr<Zombie>> near;
+    for (int32_t row = 0; row < Board::GRIDSIZEY; ++row) {
+        near.push_back(board->AddZombieInRow(Board::ZOMBIE_NORMAL, row, 0));
+        near.back()->mX = 300;
+    }
+    auto far = board->AddZombieInRow(Board::ZOMBIE_NORMAL, 2, 0);
+    far->mX = 500;
+    // The hit box starts 25 right of the zombie's x: 325 near, 525 far.
+    board->KillAllZombiesInRadius(2, 300, board->GridToPixelY(0, 2), 150, 1, true);
+    EXPECT_FALSE(near[0]->mDead);
+    EXPECT_TRUE(near[1]->mDead);
+    EXPECT_TRUE(near[2]->mDead);
+    EXPECT_TRUE(near[3]->mDead);
+    EXPECT_FALSE(near[4]->mDead);
+    EXPECT_FALSE(far->mDead);
 }
 
 } // namespace
