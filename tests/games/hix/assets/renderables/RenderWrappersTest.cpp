@@ -21,6 +21,7 @@
 namespace hix {
 namespace {
 
+// Lawn objects on a board of the built game: the wrappers only forward.
 class RenderWrappersTest : public ::testing::Test {
 protected:
     std::shared_ptr<Board> lawn = test::LawnApp::get().newBoard();
