@@ -122,7 +122,8 @@ TEST_F(BoardTest, RowZombiesComeAfterTheMowerAboveAndBeforeTheirOwnStreetZombies
 
 TEST_F(BoardTest, AZombieIsAVariantWhenOneDrawTimesFiveCutsToZero) {
     std::shared_ptr<Board> board = makeBoard();
-    platform::ScriptedRandom draws({0.19, 0.2});
+    // Each draw for the variant is followed by the zombie's own four: start, groan, walk and speed.
+    platform::ScriptedRandom draws({0.19, 0.3, 0.3, 0.3, 0.3, 0.2, 0.3, 0.3, 0.3, 0.3});
     EXPECT_TRUE(board->AddZombieInRow(Board::ZOMBIE_NORMAL, 2, 0)->mVariant);
     EXPECT_FALSE(board->AddZombieInRow(Board::ZOMBIE_NORMAL, 2, 0)->mVariant);
     EXPECT_EQ(draws.remaining(), 0u);

@@ -88,6 +88,31 @@ TEST_F(ZombieTest, EachKindStartsWithItsHealthArmourPhaseAndPlace) {
     }
 }
 
+TEST_F(ZombieTest, SetUpDrawsItsRandomValuesInOrder) {
+    {
+        // The board's variant draw, then start, groan, the walk (the second), its speed pick, and the
+        // set-up's own speed pick.
+        platform::ScriptedRandom draws({0.9, 0.5, 0.0, 0.6, 0.5, 0.0});
+        Zombie& z = add(Board::ZOMBIE_NORMAL);
+        EXPECT_EQ(draws.remaining(), 0u);
+        EXPECT_DOUBLE_EQ(z.mPosX, 527 + 0.5 * 27);
+        EXPECT_EQ(z.mGroanCounter, 400);
+        EXPECT_EQ(*z.mBodyReanim->currentTrack(), "anim_walk");
+        EXPECT_DOUBLE_EQ(z.mVelX, 0.23);
+        EXPECT_EQ(z.mAnimTicksPerFrame, 12);
+    }
+    {
+        // Variant, start, groan, its own start, then a pick of the running speed.
+        platform::ScriptedRandom draws({0.9, 0.1, 0.2, 0.5, 0.9, 0.5});
+        Zombie& z = add(Board::ZOMBIE_POLEVAULTER);
+        EXPECT_EQ(draws.remaining(), 0u);
+        EXPECT_DOUBLE_EQ(z.mPosX, 590 + 0.5 * 7);
+        EXPECT_EQ(z.mGroanCounter, 420);
+        EXPECT_EQ(*z.mBodyReanim->currentTrack(), "anim_run");
+        EXPECT_DOUBLE_EQ(z.mVelX, 0.67);
+    }
+}
+
 TEST_F(ZombieTest, AStreetZombieIdlesOffTheLawn) {
     board().mGameScene = Board::SCENE_LEVEL_INTRO;
     Zombie& street = *board().AddZombieInRow(Board::ZOMBIE_DOOR, 0, Zombie::ZOMBIE_WAVE_CUTSCENE);
