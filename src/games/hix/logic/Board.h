@@ -158,15 +158,17 @@ public:
 
     // ===== Lawn geometry and area effects (Board.cpp) =====
 
-    int32_t GridToPixelX(int32_t theGridX, int32_t theGridY) const;
-    int32_t GridToPixelY(int32_t theGridX, int32_t theGridY) const;
+    // The conversions need no board: they are static.
+
+    static int32_t GridToPixelX(int32_t theGridX, int32_t theGridY);
+    static int32_t GridToPixelY(int32_t theGridX, int32_t theGridY);
     // -1 left of the lawn (and above it); clamped to the last column and row beyond it.
-    int32_t PixelToGridX(int32_t theX, int32_t theY) const;
-    int32_t PixelToGridY(int32_t theX, int32_t theY) const;
-    int32_t PixelToGridXKeepOnBoard(int32_t theX, int32_t theY) const;
-    int32_t PlantingPixelToGridX(int32_t theX, int32_t theY, int32_t theSeedType) const;
-    int32_t PlantingPixelToGridY(int32_t theX, int32_t theY, int32_t theSeedType) const;
-    double GetPosYBasedOnRow(double thePosX, int32_t theRow) const;
+    static int32_t PixelToGridX(int32_t theX, int32_t theY);
+    static int32_t PixelToGridY(int32_t theX, int32_t theY);
+    static int32_t PixelToGridXKeepOnBoard(int32_t theX, int32_t theY);
+    static int32_t PlantingPixelToGridX(int32_t theX, int32_t theY, int32_t theSeedType);
+    static int32_t PlantingPixelToGridY(int32_t theX, int32_t theY, int32_t theSeedType);
+    static double GetPosYBasedOnRow(double thePosX, int32_t theRow);
     // The overlap along x in whole pixels: negative for a gap, 0 when the edges touch.
     static int32_t GetRectOverlap(const Rect& theRect1, const Rect& theRect2);
     static bool GetCircleRectOverlap(int32_t theCircleX, int32_t theCircleY, int32_t theRadius,

@@ -1,8 +1,8 @@
-#include "games/hix/logic/Zombies/ZombieLawn.h"
+#include "games/hix/assets/logic/Zombies/ZombieLawn.h"
 
 #include "platform/Random.h"
 
-#include "games/hix/logic/LawnTestSupport.h"
+#include "games/hix/assets/logic/LawnTestSupport.h"
 
 namespace hix::test {
 

@@ -17,9 +17,9 @@
 #include "games/hix/logic/Challenge.h"
 #include "games/hix/logic/Coin.h"
 #include "games/hix/logic/GridItem.h"
-#include "games/hix/logic/LawnTestSupport.h"
+#include "games/hix/assets/logic/LawnTestSupport.h"
 #include "games/hix/logic/Plants/CPlant.h"
-#include "games/hix/logic/Zombies/ZombieLawn.h"
+#include "games/hix/assets/logic/Zombies/ZombieLawn.h"
 
 namespace hix::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "games/hix/logic/LawnTestSupport.h"
+#include "games/hix/assets/logic/LawnTestSupport.h"
 
 #include "framework/resources/ResourceManager.h"
 

@@ -8,8 +8,8 @@
 
 #include "framework/graphics/Graphics2D.h"
 
+#include "games/hix/assets/logic/LawnTestSupport.h"
 #include "games/hix/logic/Board.h"
-#include "games/hix/logic/LawnTestSupport.h"
 
 namespace hix {
 namespace {
