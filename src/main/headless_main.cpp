@@ -10,7 +10,8 @@
 #include "platform/headless/HeadlessRuntime.h"
 #include "platform/headless/HeadlessScript.h"
 
-#include "BootApp.h"
+#include "games/hix/HixMain.h"
+
 #include "ProgramFolder.h"
 
 namespace {
@@ -66,8 +67,7 @@ int main(int argc, char** argv) {
     platform::log::setStderr(false);
     platform::HeadlessRuntime runtime(options);
     platform::HeadlessScript runner(runtime, std::cout);
-    boot::BootApp app;
-    app.launch();
+    hix::HixMain app;
     try {
         runner.run(script);
     } catch (const platform::Error& e) {

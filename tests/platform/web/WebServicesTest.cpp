@@ -61,7 +61,7 @@ TEST_F(Services, PackagesParseAndFailuresNameThePath) {
     PackageWriter writer;
     const std::vector<uint8_t> entry{1, 2, 3};
     writer.add("IMAGE.png", entry);
-    auto package = runtime.loader().loadPackage("boot.pak");
+    auto package = runtime.loader().loadPackage("main.pak");
     auto missing = runtime.loader().loadBytes("gone.bin");
     auto escape = runtime.loader().loadBytes("../secret");
     watch(package);

@@ -558,41 +558,41 @@ GridItem* Board::GetScaryPotAt(int32_t theGridX, int32_t theGridY) {
 
 // ----- Lawn geometry and area effects -----
 
-int32_t Board::GridToPixelX(int32_t theGridX, int32_t) const {
+int32_t Board::GridToPixelX(int32_t theGridX, int32_t) {
     return LAWN_XMIN + 54 * theGridX;
 }
 
-int32_t Board::GridToPixelY(int32_t, int32_t theGridY) const {
+int32_t Board::GridToPixelY(int32_t, int32_t theGridY) {
     return LAWN_YMIN + 67 * theGridY;
 }
 
-int32_t Board::PixelToGridX(int32_t theX, int32_t) const {
+int32_t Board::PixelToGridX(int32_t theX, int32_t) {
     if (theX < LAWN_XMIN) {
         return -1;
     }
     return std::min((theX - LAWN_XMIN) / 54, GRIDSIZEX - 1);
 }
 
-int32_t Board::PixelToGridY(int32_t theX, int32_t theY) const {
+int32_t Board::PixelToGridY(int32_t theX, int32_t theY) {
     if (PixelToGridX(theX, theY) == -1 || theY < LAWN_YMIN) {
         return -1;
     }
     return std::min((theY - LAWN_YMIN) / 67, GRIDSIZEY - 1);
 }
 
-int32_t Board::PixelToGridXKeepOnBoard(int32_t theX, int32_t theY) const {
+int32_t Board::PixelToGridXKeepOnBoard(int32_t theX, int32_t theY) {
     return std::max(PixelToGridX(theX, theY), 0);
 }
 
-int32_t Board::PlantingPixelToGridX(int32_t theX, int32_t theY, int32_t) const {
+int32_t Board::PlantingPixelToGridX(int32_t theX, int32_t theY, int32_t) {
     return PixelToGridX(theX, theY);
 }
 
-int32_t Board::PlantingPixelToGridY(int32_t theX, int32_t theY, int32_t) const {
+int32_t Board::PlantingPixelToGridY(int32_t theX, int32_t theY, int32_t) {
     return PixelToGridY(theX, theY);
 }
 
-double Board::GetPosYBasedOnRow(double, int32_t theRow) const {
+double Board::GetPosYBasedOnRow(double, int32_t theRow) {
     return GridToPixelY(0, theRow);
 }
 

@@ -1,20 +1,14 @@
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "games/hix/logic/Board.h"
-#include "games/hix/logic/LawnTestSupport.h"
-#include "games/hix/logic/Plants/CPlant.h"
 
 namespace hix {
 namespace {
 
 using Rect = Board::Rect;
 
-class LawnGeometryTest : public ::testing::Test {
-protected:
-    std::shared_ptr<Board> board = test::LawnApp::get().newBoard();
-};
-
-TEST_F(LawnGeometryTest, PixelsMapToCellsWithMinusOneBeforeTheLawnAndTheLastCellBeyondIt) {
+TEST(LawnGeometryTest, PixelsMapToCellsWithMinusOneBeforeTheLawnAndTheLastCellBeyondIt) {
     struct Case {
         int32_t x, y, col, row;
     };
@@ -24,33 +18,33 @@ TEST_F(LawnGeometryTest, PixelsMapToCellsWithMinusOneBeforeTheLawnAndTheLastCell
         {30, 144, 0, 1},   {30, 411, 0, 4},   {30, 412, 0, 4}, {30, 5000, 0, 4}, {-5, -5, -1, -1},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(board->PixelToGridX(c.x, c.y), c.col) << c.x << ", " << c.y;
-        EXPECT_EQ(board->PixelToGridY(c.x, c.y), c.row) << c.x << ", " << c.y;
+        EXPECT_EQ(Board::PixelToGridX(c.x, c.y), c.col) << c.x << ", " << c.y;
+        EXPECT_EQ(Board::PixelToGridY(c.x, c.y), c.row) << c.x << ", " << c.y;
         for (int32_t seed : {Board::SEED_PEASHOOTER, Board::SEED_GRAVEBUSTER}) {
-            EXPECT_EQ(board->PlantingPixelToGridX(c.x, c.y, seed), c.col);
-            EXPECT_EQ(board->PlantingPixelToGridY(c.x, c.y, seed), c.row);
+            EXPECT_EQ(Board::PlantingPixelToGridX(c.x, c.y, seed), c.col);
+            EXPECT_EQ(Board::PlantingPixelToGridY(c.x, c.y, seed), c.row);
         }
-        EXPECT_EQ(board->PixelToGridXKeepOnBoard(c.x, c.y), std::max(c.col, 0));
+        EXPECT_EQ(Board::PixelToGridXKeepOnBoard(c.x, c.y), std::max(c.col, 0));
     }
 }
 
-TEST_F(LawnGeometryTest, CellsMapToTheirCornerPixelsWithoutClamping) {
-    EXPECT_EQ(board->GridToPixelX(8, 0), 457);
-    EXPECT_EQ(board->GridToPixelX(-1, 3), -29);
-    EXPECT_EQ(board->GridToPixelY(0, 4), 345);
-    EXPECT_EQ(board->GridToPixelY(7, 0), 77);
-    EXPECT_EQ(board->GetPosYBasedOnRow(999, 2), 211);
+TEST(LawnGeometryTest, CellsMapToTheirCornerPixelsWithoutClamping) {
+    EXPECT_EQ(Board::GridToPixelX(8, 0), 457);
+    EXPECT_EQ(Board::GridToPixelX(-1, 3), -29);
+    EXPECT_EQ(Board::GridToPixelY(0, 4), 345);
+    EXPECT_EQ(Board::GridToPixelY(7, 0), 77);
+    EXPECT_EQ(Board::GetPosYBasedOnRow(999, 2), 211);
     for (int32_t col = 0; col < Board::GRIDSIZEX; ++col) {
         for (int32_t row = 0; row < Board::GRIDSIZEY; ++row) {
-            const int32_t x = board->GridToPixelX(col, row);
-            const int32_t y = board->GridToPixelY(col, row);
-            EXPECT_EQ(board->PixelToGridX(x, y), col);
-            EXPECT_EQ(board->PixelToGridY(x + 53, y + 66), row);
+            const int32_t x = Board::GridToPixelX(col, row);
+            const int32_t y = Board::GridToPixelY(col, row);
+            EXPECT_EQ(Board::PixelToGridX(x, y), col);
+            EXPECT_EQ(Board::PixelToGridY(x + 53, y + 66), row);
         }
     }
 }
 
-TEST_F(LawnGeometryTest, RectOverlapIsTheSharedWidthAlongTheRowFromCutEdges) {
+TEST(LawnGeometryTest, RectOverlapIsTheSharedWidthAlongTheRowFromCutEdges) {
     struct Case {
         Rect a, b;
         int32_t overlap;
@@ -72,7 +66,7 @@ TEST_F(LawnGeometryTest, RectOverlapIsTheSharedWidthAlongTheRowFromCutEdges) {
     }
 }
 
-TEST_F(LawnGeometryTest, CircleMeetsRectByNearestPointWithCutDistances) {
+TEST(LawnGeometryTest, CircleMeetsRectByNearestPointWithCutDistances) {
     struct Case {
         int32_t cx, cy, radius;
         Rect rect;
@@ -89,21 +83,6 @@ TEST_F(LawnGeometryTest, CircleMeetsRectByNearestPointWithCutDistances) {
         EXPECT_EQ(Board::GetCircleRectOverlap(c.cx, c.cy, c.radius, c.rect), c.meets)
             << c.cx << ", " << c.cy << " r " << c.radius;
     }
-}
-
-TEST_F(LawnGeometryTest, ARadiusKillsThePlantsWhoseRectangleItReaches) {
-    // Plant rectangles are (x + 10, y, 46, 54): the cell at column 2, row 1 spans x 143..189.
-    std::shared_ptr<CPlant> inside = board->NewPlant(2, 1, Board::SEED_PEASHOOTER);
-    std::shared_ptr<CPlant> edge = board->NewPlant(3, 1, Board::SEED_PEASHOOTER);
-    std::shared_ptr<CPlant> beyond = board->NewPlant(5, 1, Board::SEED_PEASHOOTER);
-    std::shared_ptr<CPlant> otherRow = board->NewPlant(2, 3, Board::SEED_PEASHOOTER);
-    // Centre (150, 170); column 3's rectangle starts at x 197, 47 away.
-    board->KillAllPlantsInRadius(150, 170, 47);
-    EXPECT_TRUE(inside->mDead);
-    EXPECT_TRUE(edge->mDead);
-    EXPECT_FALSE(beyond->mDead);
-    // Row 3 starts at y 278, 108 below the centre.
-    EXPECT_FALSE(otherRow->mDead);
 }
 
 } // namespace

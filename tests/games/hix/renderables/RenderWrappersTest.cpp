@@ -12,7 +12,6 @@
 #include "games/hix/logic/Coin.h"
 #include "games/hix/logic/GridItem.h"
 #include "games/hix/logic/LawnMower.h"
-#include "games/hix/logic/LawnTestSupport.h"
 #include "games/hix/logic/Plants/CPlant.h"
 #include "games/hix/logic/Projectile.h"
 #include "games/hix/logic/Zombies/Zombie.h"
@@ -27,19 +26,20 @@
 namespace hix {
 namespace {
 
+// Lawn objects made without a board or an application: the wrappers only forward.
 class RenderWrappersTest : public ::testing::Test {
 protected:
-    std::shared_ptr<Board> board = test::LawnApp::get().newBoard();
-    HixApp* app = &board->app();
+    HixApp* app = nullptr;
+    Board* board = nullptr;
 };
 
 TEST_F(RenderWrappersTest, EachWrapperIsFinishedExactlyWhenItsObjectIsDead) {
     auto zombie = std::make_shared<Zombie>();
-    auto plant = std::make_shared<CPlant>(0, 0, Board::SEED_PEASHOOTER, app, board.get());
+    auto plant = std::make_shared<CPlant>(0, 0, Board::SEED_PEASHOOTER, app, board);
     auto projectile = std::make_shared<Projectile>();
     auto coin = std::make_shared<Coin>();
-    auto item = std::make_shared<GridItem>(app, board.get());
-    auto mower = std::make_shared<LawnMower>(app, board.get(), 2);
+    auto item = std::make_shared<GridItem>(app, board);
+    auto mower = std::make_shared<LawnMower>(app, board, 2);
     ZombieRenderable zombieEntry(zombie);
     PlantRenderable plantEntry(plant);
     ProjectileRenderable projectileEntry(projectile);
@@ -68,13 +68,13 @@ TEST_F(RenderWrappersTest, TagsShowTheDepthWithAFractionOnlyWhenThereIsOne) {
     auto zombie = std::make_shared<Zombie>();
     EXPECT_EQ(ZombieRenderable(zombie, 303002).toString(), "Zombie@303002");
     EXPECT_EQ(ZombieRenderable(zombie, 303250.5).toString(), "Zombie@303250.5");
-    EXPECT_EQ(GridItemRenderable(std::make_shared<GridItem>(app, board.get()), 301000).toString(),
+    EXPECT_EQ(GridItemRenderable(std::make_shared<GridItem>(app, board), 301000).toString(),
               "GridItem@301000");
     EXPECT_EQ(ImageRenderable(nullptr, 800000).toString(), "Image@800000");
 }
 
 TEST_F(RenderWrappersTest, AHiddenMowerIsUpdatedButNotDrawn) {
-    auto mower = std::make_shared<LawnMower>(app, board.get(), 0);
+    auto mower = std::make_shared<LawnMower>(app, board, 0);
     auto entry = std::make_shared<LawnMowerRenderable>(mower, Board::RENDER_LAYER_ZOMBIE + 1);
     mower->mVisible = false;
     EXPECT_FALSE(entry->getIsVisible());

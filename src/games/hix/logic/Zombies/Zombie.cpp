@@ -277,7 +277,10 @@ void Zombie::AttachShield() {
 
 void Zombie::DetachShield() {
     if (mShieldType == SHIELDTYPE_DOOR) {
-        SetTrack("anim_screendoor3", false);
+        // Every stage goes, not only the last: a door broken in one big hit leaves none behind.
+        for (const char* track : Kind().wearTracks) {
+            SetTrack(track, false);
+        }
         ShowDoorArms(false);
     } else if (mShieldType == SHIELDTYPE_NEWSPAPER) {
         SetTrack("Zombie_paper_hands", true);
@@ -971,7 +974,10 @@ void Zombie::UpdateDeath() {
 }
 
 void Zombie::DieNoLoot() {
-    if (IsOnBoard() && !mDead) {
+    // The award this death may drop removes every zombie, this one too when it was headless but
+    // not yet dead: it still counts once.
+    if (IsOnBoard() && !mDead && !mKillCounted) {
+        mKillCounted = true;
         CountKill();
     }
     TrySpawnLevelAward();

@@ -196,6 +196,7 @@ private:
     bool IsPuzzleMode() const;
 
     // The hit rectangle is worked out once per tick, on the first request after the tick began.
+    bool mKillCounted = false;
     mutable platform::Rectangle mZombieRectCache;
     mutable bool mZombieRectStale = true;
     ZombieDrawPosition mDrawPos;

@@ -4,13 +4,22 @@
 
 #include "platform/Error.h"
 
+#include "games/hix/logic/Zombies/Zombie.h"
+
 namespace hix {
 
 namespace {
 
-constexpr int32_t NO_HELM = 0, CONE = 1, PAIL = 2, FOOTBALL_HELMET = 3;
-constexpr int32_t NO_SHIELD = 0, DOOR = 1, NEWSPAPER = 2;
-constexpr int32_t WALKING = 0, PRE_VAULT = 4, READING = 7;
+constexpr int32_t NO_HELM = Zombie::HELMTYPE_NONE;
+constexpr int32_t CONE = Zombie::HELMTYPE_TRAFFIC_CONE;
+constexpr int32_t PAIL = Zombie::HELMTYPE_PAIL;
+constexpr int32_t FOOTBALL_HELMET = Zombie::HELMTYPE_FOOTBALL;
+constexpr int32_t NO_SHIELD = Zombie::SHIELDTYPE_NONE;
+constexpr int32_t DOOR = Zombie::SHIELDTYPE_DOOR;
+constexpr int32_t NEWSPAPER = Zombie::SHIELDTYPE_NEWSPAPER;
+constexpr int32_t WALKING = Zombie::PHASE_ZOMBIE_NORMAL;
+constexpr int32_t PRE_VAULT = Zombie::PHASE_POLEVAULTER_PRE_VAULT;
+constexpr int32_t READING = Zombie::PHASE_NEWSPAPER_READING;
 
 constexpr ZombieKind::Box PLAIN_BOX{25, 0, 28, 77};
 constexpr std::array<const char*, 2> PLAIN_ARM{"Zombie_outerarm_lower", "Zombie_outerarm_hand"};
@@ -18,27 +27,27 @@ constexpr std::array<const char*, 3> NO_WEAR{nullptr, nullptr, nullptr};
 
 // clang-format off
 constexpr std::array<ZombieKind, ZombieKind::COUNT> ROWS{{
-    {0, "REANIM_ZOMBIE", true, 270, NO_HELM, 0, NO_SHIELD, 0, WALKING, false, 527, 27, PLAIN_BOX, -50,
+    {Zombie::ZOMBIE_NORMAL, "REANIM_ZOMBIE", true, 270, NO_HELM, 0, NO_SHIELD, 0, WALKING, false, 527, 27, PLAIN_BOX, -50,
      PLAIN_ARM, true, "PARTICLE_ZOMBIEHEAD", -15, 15, 0, 0, 0.77, {0.14, 0.68}, 2, 36, NO_WEAR, nullptr},
-    {1, "REANIM_ZOMBIE", true, 270, NO_HELM, 0, NO_SHIELD, 0, WALKING, true, 540, 0, PLAIN_BOX, -50,
+    {Zombie::ZOMBIE_FLAG, "REANIM_ZOMBIE", true, 270, NO_HELM, 0, NO_SHIELD, 0, WALKING, true, 540, 0, PLAIN_BOX, -50,
      PLAIN_ARM, false, "PARTICLE_ZOMBIEHEAD", -15, 15, 0, 0, 0.77, {0.14, 0.68}, 2, 36, NO_WEAR, nullptr},
-    {2, "REANIM_ZOMBIE", true, 270, CONE, 370, NO_SHIELD, 0, WALKING, false, 527, 27, PLAIN_BOX, -50,
+    {Zombie::ZOMBIE_TRAFFIC_CONE, "REANIM_ZOMBIE", true, 270, CONE, 370, NO_SHIELD, 0, WALKING, false, 527, 27, PLAIN_BOX, -50,
      PLAIN_ARM, false, "PARTICLE_ZOMBIEHEAD", -15, 15, 0, 0, 0.77, {0.14, 0.68}, 2, 36,
      {"anim_cone1", "anim_cone2", "anim_cone3"}, "PARTICLE_ZOMBIETRAFFICCONE"},
-    {3, "REANIM_ZOMBIE_POLEVAULTER", false, 500, NO_HELM, 0, NO_SHIELD, 0, PRE_VAULT, true, 590, 7, PLAIN_BOX, -75,
+    {Zombie::ZOMBIE_POLEVAULTER, "REANIM_ZOMBIE_POLEVAULTER", false, 500, NO_HELM, 0, NO_SHIELD, 0, PRE_VAULT, true, 590, 7, PLAIN_BOX, -75,
      {"Zombie_polevaulter_outerarm_lower", "Zombie_outerarm_hand"}, false, "PARTICLE_ZOMBIEPOLEVALUTHEAD",
      0, 40, -6, -11, 0.68, {0.38, 0.8}, 2, 20, NO_WEAR, nullptr},
-    {4, "REANIM_ZOMBIE", true, 270, PAIL, 1100, NO_SHIELD, 0, WALKING, false, 527, 27, PLAIN_BOX, -50,
+    {Zombie::ZOMBIE_PAIL, "REANIM_ZOMBIE", true, 270, PAIL, 1100, NO_SHIELD, 0, WALKING, false, 527, 27, PLAIN_BOX, -50,
      PLAIN_ARM, false, "PARTICLE_ZOMBIEHEAD", -15, 15, 0, 0, 0.77, {0.14, 0.68}, 2, 36,
      {"anim_bucket1", "anim_bucket2", "anim_bucket3"}, "PARTICLE_ZOMBIEPAIL"},
-    {5, "REANIM_ZOMBIE_PAPER", false, 270, NO_HELM, 0, NEWSPAPER, 150, READING, true, 540, 0, PLAIN_BOX, -50,
+    {Zombie::ZOMBIE_NEWSPAPER, "REANIM_ZOMBIE_PAPER", false, 270, NO_HELM, 0, NEWSPAPER, 150, READING, true, 540, 0, PLAIN_BOX, -50,
      {"Zombie_paper_hands", "Zombie_paper_leftarm_lower"}, false, "PARTICLE_ZOMBIENEWSPAPERHEAD", -2, 22,
      0, 0, 0.63, {0.42, 0}, 1, 36, {"Zombie_paper_paper1", "Zombie_paper_paper2", "Zombie_paper_paper3"},
      nullptr},
-    {6, "REANIM_ZOMBIE", true, 270, NO_HELM, 0, DOOR, 1100, WALKING, true, 540, 0, PLAIN_BOX, -50,
+    {Zombie::ZOMBIE_DOOR, "REANIM_ZOMBIE", true, 270, NO_HELM, 0, DOOR, 1100, WALKING, true, 540, 0, PLAIN_BOX, -50,
      PLAIN_ARM, false, "PARTICLE_ZOMBIEHEAD", -15, 15, 0, 0, -1, {0.14, 0.68}, 2, 36,
      {"anim_screendoor1", "anim_screendoor2", "anim_screendoor3"}, nullptr},
-    {7, "REANIM_ZOMBIE_FOOTBALL", false, 270, FOOTBALL_HELMET, 2800, NO_SHIELD, 0, WALKING, false, 527, 27,
+    {Zombie::ZOMBIE_FOOTBALL, "REANIM_ZOMBIE_FOOTBALL", false, 270, FOOTBALL_HELMET, 2800, NO_SHIELD, 0, WALKING, false, 527, 27,
      {34, 0, 38, 77}, -100, {"Zombie_football_rightarm_lower", "Zombie_football_rightarm_hand"}, false,
      "PARTICLE_ZOMBIEFOOTBALLHEAD", 4, 40, 0, -16, 0.52, {0.14, 0.68}, 2, 36,
      {"zombie_football_helmet1", "zombie_football_helmet2", "zombie_football_helmet3"},

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+#include "games/hix/logic/BoardConstants.h"
+
 namespace hix {
 
 // What one zombie kind is made of and how it differs from the others: one row per kind, in the
@@ -48,7 +50,7 @@ struct ZombieKind {
     std::array<const char*, 3> wearTracks;
     const char* helmEffect;
 
-    static constexpr int32_t COUNT = 8;
+    static constexpr int32_t COUNT = BoardConstants::NUM_ZOMBIE_TYPES;
 
     // The row of a kind value 0..COUNT - 1; throws an ArgumentError for any other value.
     static const ZombieKind& Of(int32_t kind);

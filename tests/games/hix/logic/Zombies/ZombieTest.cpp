@@ -560,6 +560,16 @@ TEST_F(ZombieTest, TheLastZombieDropsTheLevelAwardWhereItDies) {
     }
 }
 
+TEST_F(ZombieTest, AHeadlessLastZombieMowedDownCountsOnce) {
+    board().mCurrentWave = board().mNumWaves;
+    Zombie& z = add(Board::ZOMBIE_NORMAL);
+    int kills = app().mTotalZombiesKilled;
+    z.MowDown();
+    EXPECT_TRUE(z.mDead);
+    EXPECT_EQ(board().mCoins.size(), 1u);
+    EXPECT_EQ(app().mTotalZombiesKilled, kills + 1);
+}
+
 TEST_F(ZombieTest, NoAwardWhileWavesAreToCome) {
     Zombie& z = add(Board::ZOMBIE_NORMAL);
     z.TakeDamage(270, 0);

@@ -8,12 +8,12 @@
 
 #include "framework/render/Renderable.h"
 
+#include "games/hix/assets/logic/LawnTestSupport.h"
 #include "games/hix/logic/Coin.h"
 #include "games/hix/logic/CursorObject.h"
 #include "games/hix/logic/CursorPreview.h"
 #include "games/hix/logic/GridItem.h"
 #include "games/hix/logic/LawnMower.h"
-#include "games/hix/logic/LawnTestSupport.h"
 #include "games/hix/logic/Plants/CPlant.h"
 #include "games/hix/logic/Plants/ExplodoNut.h"
 #include "games/hix/logic/Plants/LeftPeater.h"
@@ -361,6 +361,22 @@ TEST_F(BoardTest, KillingAndRemovingZombiesMarksThemDeadWithoutTheListChanging) 
     board->AddZombieInRow(Board::ZOMBIE_NORMAL, 3, 0);
     board->KillAllZombies();
     EXPECT_TRUE(board->mZombies[0]->mDead);
+}
+
+TEST_F(BoardTest, ARadiusKillsThePlantsWhoseRectangleItReaches) {
+    // Plant rectangles are (x + 10, y, 46, 54): the cell at column 2, row 1 spans x 143..189.
+    std::shared_ptr<Board> board = makeBoard();
+    std::shared_ptr<CPlant> inside = board->NewPlant(2, 1, Board::SEED_PEASHOOTER);
+    std::shared_ptr<CPlant> edge = board->NewPlant(3, 1, Board::SEED_PEASHOOTER);
+    std::shared_ptr<CPlant> beyond = board->NewPlant(5, 1, Board::SEED_PEASHOOTER);
+    std::shared_ptr<CPlant> otherRow = board->NewPlant(2, 3, Board::SEED_PEASHOOTER);
+    // Centre (150, 170); column 3's rectangle starts at x 197, 47 away.
+    board->KillAllPlantsInRadius(150, 170, 47);
+    EXPECT_TRUE(inside->mDead);
+    EXPECT_TRUE(edge->mDead);
+    EXPECT_FALSE(beyond->mDead);
+    // Row 3 starts at y 278, 108 below the centre.
+    EXPECT_FALSE(otherRow->mDead);
 }
 
 } // namespace

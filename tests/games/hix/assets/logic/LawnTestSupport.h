@@ -24,7 +24,7 @@ public:
 private:
     LawnApp();
 
-    std::unique_ptr<platform::HeadlessRuntime> mRuntime;
+    platform::HeadlessRuntime* mRuntime = nullptr;
     std::unique_ptr<HixApp> mApp;
 };
 

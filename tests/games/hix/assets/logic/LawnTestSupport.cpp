@@ -1,6 +1,4 @@
-#include "games/hix/logic/LawnTestSupport.h"
-
-#include "platform/Log.h"
+#include "games/hix/assets/logic/LawnTestSupport.h"
 
 #include "framework/resources/ResourceManager.h"
 
@@ -25,10 +23,8 @@ LawnApp& LawnApp::get() {
 }
 
 LawnApp::LawnApp() {
-    platform::log::setStderr(false);
-    platform::HeadlessOptions options;
-    options.dataDir = gameDir();
-    mRuntime = std::make_unique<platform::HeadlessRuntime>(options);
+    // One runtime for the whole test program: the built game's.
+    mRuntime = &BuiltGame::get().runtime();
     mApp = std::make_unique<StatelessApp>();
     mApp->setAppWidth(540);
     mApp->setAppHeight(405);
