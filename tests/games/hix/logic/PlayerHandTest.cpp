@@ -15,7 +15,7 @@
 #include "games/hix/logic/CursorPreview.h"
 #include "games/hix/logic/GridItem.h"
 #include "games/hix/logic/HitResult.h"
-#include "games/hix/logic/LawnTestSupport.h"
+#include "games/hix/assets/logic/LawnTestSupport.h"
 #include "games/hix/logic/Plants/CPlant.h"
 #include "games/hix/logic/SeedBank.h"
 #include "games/hix/logic/SeedPacket.h"

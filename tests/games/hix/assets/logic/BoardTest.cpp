@@ -123,10 +123,14 @@ TEST_F(BoardTest, RowZombiesComeAfterTheMowerAboveAndBeforeTheirOwnStreetZombies
 
 TEST_F(BoardTest, AZombieIsAVariantWhenOneDrawTimesFiveCutsToZero) {
     std::shared_ptr<Board> board = makeBoard();
-    platform::ScriptedRandom draws({0.19, 0.2});
-    EXPECT_TRUE(board->AddZombieInRow(Board::ZOMBIE_NORMAL, 2, 0)->mVariant);
-    EXPECT_FALSE(board->AddZombieInRow(Board::ZOMBIE_NORMAL, 2, 0)->mVariant);
-    EXPECT_EQ(draws.remaining(), 0u);
+    // The variant draw comes first; the zombie's own set-up draws after it.
+    const std::vector<double> setUp(32, 0.5);
+    for (double first : {0.19, 0.2}) {
+        std::vector<double> values{first};
+        values.insert(values.end(), setUp.begin(), setUp.end());
+        platform::ScriptedRandom draws(values);
+        EXPECT_EQ(board->AddZombieInRow(Board::ZOMBIE_NORMAL, 2, 0)->mVariant, first < 0.2) << first;
+    }
     EXPECT_EQ(board->mZombies[0]->mRow, 2);
 }
 

@@ -6,7 +6,7 @@
 
 #include "games/hix/HixApp.h"
 #include "games/hix/logic/Board.h"
-#include "games/hix/logic/LawnTestSupport.h"
+#include "games/hix/assets/logic/LawnTestSupport.h"
 
 namespace hix {
 class CPlant;

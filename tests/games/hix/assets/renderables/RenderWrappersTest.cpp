@@ -8,6 +8,7 @@
 #include "framework/resources/images/ImageData.h"
 #include "framework/resources/images/ImageInst.h"
 
+#include "games/hix/assets/logic/LawnTestSupport.h"
 #include "games/hix/logic/Board.h"
 #include "games/hix/logic/Coin.h"
 #include "games/hix/logic/GridItem.h"
@@ -26,11 +27,12 @@
 namespace hix {
 namespace {
 
-// Lawn objects made without a board or an application: the wrappers only forward.
+// Lawn objects on a board of the built game: the wrappers only forward.
 class RenderWrappersTest : public ::testing::Test {
 protected:
-    HixApp* app = nullptr;
-    Board* board = nullptr;
+    std::shared_ptr<Board> lawn = test::LawnApp::get().newBoard();
+    HixApp* app = &lawn->app();
+    Board* board = lawn.get();
 };
 
 TEST_F(RenderWrappersTest, EachWrapperIsFinishedExactlyWhenItsObjectIsDead) {
