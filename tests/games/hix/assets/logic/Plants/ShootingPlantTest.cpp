@@ -4,8 +4,11 @@
 
 #include "platform/Random.h"
 
+#include "framework/resources/foley/FoleyType.h"
 #include "framework/resources/reanimator/Reanimation.h"
+#include "framework/resources/sound/SoundManager.h"
 
+#include "games/hix/HixFoleyType.h"
 #include "games/hix/logic/Plants/CPlant.h"
 #include "games/hix/logic/Projectile.h"
 #include "games/hix/logic/Zombies/Zombie.h"
@@ -170,6 +173,29 @@ TEST_F(ShootingPlantTest, AMuzzleEffectMakesTheListWalkUpdateTheShooterTwice) {
     mBoard->mRenderManager.update();
     EXPECT_EQ(Flying().size(), 2u);
     EXPECT_EQ(snow.mLaunchCounter, pea.mLaunchCounter - 1);
+}
+
+int32_t Playing(HixApp& app, const framework::FoleyType& type) {
+    int32_t playing = 0;
+    for (const std::string& id : type.variations()) {
+        playing += app.soundManager().getNumPlaying(id);
+    }
+    return playing;
+}
+
+TEST_F(ShootingPlantTest, ThePeaIsThrownWithItsSoundWhenItLeavesNotAtTheTrigger) {
+    // Past the sound's repeat guard of any earlier test.
+    LawnApp::get().runtime().frame(200);
+    CPlant& pea = Plant(B::SEED_PEASHOOTER, 0, 0, {0, 0.5});
+    AddZombie(B::ZOMBIE_NORMAL, 0, 300);
+    const int32_t before = Playing(mApp, HixFoleyType::THROW);
+    platform::ScriptedRandom draws({0});
+    for (int tick = 1; tick < 35; ++tick) {
+        pea.Update();
+    }
+    EXPECT_EQ(Playing(mApp, HixFoleyType::THROW), before);
+    pea.Update();
+    EXPECT_EQ(Playing(mApp, HixFoleyType::THROW), before + 1);
 }
 
 // The fume reaches from x + 40 to x + 270: every zombie overlapping that stretch takes 20 once a
