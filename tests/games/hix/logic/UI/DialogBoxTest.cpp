@@ -6,10 +6,10 @@
 #include "framework/states/CStateManager.h"
 #include "framework/widgets/CWidgetManager.h"
 
-#include "games/hix/ScreenFixture.h"
 #include "games/hix/HixMusic.h"
 #include "games/hix/HostGame.h"
 #include "games/hix/QelAdAPI.h"
+#include "games/hix/ScreenFixture.h"
 
 namespace hix::test {
 namespace {

@@ -8,9 +8,9 @@
 #include "framework/states/CStateManager.h"
 #include "framework/widgets/CWidgetManager.h"
 
-#include "games/hix/ScreenFixture.h"
 #include "games/hix/HixMusic.h"
 #include "games/hix/QelAdAPI.h"
+#include "games/hix/ScreenFixture.h"
 #include "games/hix/logic/UI/DialogBox.h"
 #include "games/hix/resources/HixImages.h"
 
@@ -246,6 +246,23 @@ TEST(MainMenuStateTest, StartsAnnounceModeAndLevelAndEnterTheLevelIntroOnTheAnsw
         EXPECT_EQ(journal, std::vector<std::string>{"LevelIntro.onEnter"});
         EXPECT_TRUE(game.app().mGameAnnounced);
     }
+}
+
+TEST(MainMenuStateTest, EnteringTheMenuEndsAGameStillOpenOnceAndResetsTheScore) {
+    ScreenFixture game(GameConfig{.hostInterface = true});
+    game.changeState(HixApp::STATE_MAIN_MENU);
+    EXPECT_EQ(game.takeHostCalls(), std::vector<std::string>{});
+    // The end of the adventure leads to the menu with the game it announced still open.
+    game.app().mGameAnnounced = true;
+    game.app().mTotalZombiesKilled = 9;
+    game.app().adAPI->setScore(9);
+    game.changeState(HixApp::STATE_MAIN_MENU);
+    EXPECT_EQ(game.takeHostCalls(),
+              (std::vector<std::string>{"call ScoreSubmit <game><score>9</score><time>0</time></game>",
+                                        "call GameEnd <gamedata></gamedata>"}));
+    EXPECT_EQ(game.app().mTotalZombiesKilled, 0);
+    game.changeState(HixApp::STATE_MAIN_MENU);
+    EXPECT_EQ(game.takeHostCalls(), std::vector<std::string>{});
 }
 
 TEST(MainMenuStateTest, TheAdventureIntroBlinksTheSignAndDisablesTheMenu) {
