@@ -1,6 +1,8 @@
 #include "games/hix/states/mainmenu/MainMenuState.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "framework/resources/images/ImageManager.h"
 #include "framework/resources/music/MusicManager.h"
@@ -308,18 +310,21 @@ TEST(MainMenuStateTest, TheSoundBoxesStoreThePlayersSwitchAndIgnoreAMasterMute) 
 }
 
 TEST(MainMenuStateTest, SwitchesSurviveARestartOfTheProgram) {
-    nlohmann::json record = {{"soundOn", true}};
-    nlohmann::json stored;
+    std::filesystem::path store =
+        std::filesystem::temp_directory_path() / ("hix-menu-store-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(store);
     {
-        ScreenFixture game(GameConfig{}, &record);
-        MainMenuState& menu = enterMenu(game);
-        menu.mSoundCheckBox->setChecked(false, true);
-        stored = game.app().mSaveObject;
+        ScreenFixture game(GameConfig{.storeDir = store});
+        enterMenu(game);
+        game.click(412 + 20, 352 + 14);
     }
-    ScreenFixture again(GameConfig{}, &stored);
+    ScreenFixture again(GameConfig{.storeDir = store});
     EXPECT_TRUE(again.app().soundManager().isMuted());
+    EXPECT_FALSE(again.app().musicManager().isMuted());
     MainMenuState& menu = enterMenu(again);
     EXPECT_FALSE(menu.mSoundCheckBox->isChecked());
+    EXPECT_TRUE(menu.mMusicCheckBox->isChecked());
+    std::filesystem::remove_all(store);
 }
 
 // The upsell sign and the minigame button, with the upsell switch and the interface on and off.
