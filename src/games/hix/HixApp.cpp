@@ -75,7 +75,16 @@ static_assert(std::size(kStates) == 22);
 
 HixApp::HixApp() : AppBase(APP_ID) {}
 
-HixApp::~HixApp() = default;
+HixApp::~HixApp() {
+    // The lawn and the screens first: they may still reach the managers and states below.
+    mBoard.reset();
+    mSeedChooserScreen.reset();
+    mOptionsMenu.reset();
+    mDialogBox.reset();
+    mAwardScreen.reset();
+    mUpsellScreen.reset();
+    mChallengeScreen.reset();
+}
 
 void HixApp::init() {
     if (isInitialized()) {

@@ -267,6 +267,24 @@ TEST(QelAdAPI, ScoreBroadcastsFollowGameTimeWhichStandsStillWhilePaused) {
     EXPECT_EQ(api.gameTime(), 7010);
 }
 
+TEST(QelAdAPI, ARateThatIsNoMultipleOfTenFiresOnlyAtCommonMultiples) {
+    GameFixture::Options options = withQel("true");
+    options.dataXmlEdits.push_back({"<loadBroadcastRate>3000", "<loadBroadcastRate>1005"});
+    GameFixture game(options);
+    game.startUp();
+    QelAdAPI& api = *game.app().adAPI;
+    size_t from = game.calls().size();
+    std::vector<double> sentAt;
+    for (int i = 0; i < 700; ++i) {
+        api.update();
+        if (game.calls().size() > from) {
+            sentAt.push_back(api.appTime());
+            from = game.calls().size();
+        }
+    }
+    EXPECT_EQ(sentAt, (std::vector<double>{2010, 4020, 6030}));
+}
+
 TEST(QelAdAPI, LoadPercentIsClampedAndWhole) {
     GameFixture game(withQel("false"));
     game.startUp();

@@ -106,6 +106,7 @@ void TitleScreenState::registerAssets() {
 }
 
 void TitleScreenState::onEnter() {
+    mEntered = true;
     registerAssets();
     framework::ImageManager& images = mApp.imageManager();
     titleImg = images.getImageInst("IMAGE_TITLESCREEN");
@@ -162,6 +163,7 @@ void TitleScreenState::update() {
     currentBarWidth = progress * totalBarWidth;
     if (progress >= 1) {
         loadingComplete = true;
+        HixApp::log("Loading complete; waiting for the player's click", "INFO");
         startButton.setDisabled(false);
         startButton.setLabel(mApp.stringManager().translateString("[CLICK_TO_START]"));
     }
@@ -224,6 +226,9 @@ void TitleScreenState::buttonRelease(double) {
 }
 
 void TitleScreenState::StartSession() {
+    if (!mEntered) {
+        return;
+    }
     if (!mApp.HasState(HixApp::STATE_MAIN_MENU)) {
         HixApp::log("The main menu is not built yet; the game stays on the title screen", "INFO");
         return;
@@ -232,6 +237,7 @@ void TitleScreenState::StartSession() {
 }
 
 void TitleScreenState::onExit() {
+    mEntered = false;
     // The button first, with the full bookkeeping: the exit may run inside the button's own
     // release, and nothing must point at it afterwards. The bare removal of the rest would leave it
     // its roles, and a later addWidget of it would do nothing.

@@ -41,7 +41,8 @@ public:
     void buttonMouseLeave(double) override {}
     void buttonRelease(double id) override;
 
-    // The continuation of the session request: on to the main menu.
+    // The continuation of the session request: on to the main menu, unless the title screen was
+    // left meanwhile.
     void StartSession();
 
     framework::CButtonWidget startButton;
@@ -64,6 +65,7 @@ private:
     void failLoading();
 
     HixApp& mApp;
+    bool mEntered = false;
     std::unique_ptr<framework::ImageInst> titleImg;
     std::unique_ptr<framework::ImageInst> hixLogoImg;
     std::unique_ptr<framework::ImageInst> loaderDirt;

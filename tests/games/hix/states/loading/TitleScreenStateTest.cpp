@@ -4,6 +4,7 @@
 
 #include "framework/resources/ResourceManager.h"
 #include "framework/resources/strings/StringManager.h"
+#include "framework/states/IStateManager.h"
 #include "framework/widgets/CWidgetManager.h"
 
 #include "games/hix/BuiltGame.h"
@@ -131,6 +132,22 @@ TEST(TitleScreen, WithThePageTheClickWaitsForTheSessionStart) {
     EXPECT_EQ(game.stack(), (std::vector<std::string>{HixApp::STATE_TITLE_SCREEN}));
     game.page("onSessionStart");
     EXPECT_EQ(menu.journal, (std::vector<std::string>{"onEnter"}));
+}
+
+TEST(TitleScreen, ASessionStartAfterTheTitleWasLeftDoesNothing) {
+    GameFixture game(qel(true));
+    test::ProbeState menu;
+    test::ProbeState elsewhere;
+    game.startUp();
+    game.app().bindState(HixApp::STATE_MAIN_MENU, &menu);
+    game.app().bindState("Elsewhere", &elsewhere);
+    enterTitle(game);
+    game.loadTitle();
+    game.click(kButtonX, kButtonY);
+    game.app().stateManager().changeState("Elsewhere");
+    game.page("onSessionStart");
+    EXPECT_TRUE(menu.journal.empty());
+    EXPECT_EQ(elsewhere.journal, (std::vector<std::string>{"onEnter"}));
 }
 
 TEST(TitleScreen, WithoutThePageTheClickMovesOnInsideItselfAndTheDroppedButtonIsLeftAlone) {
