@@ -10,6 +10,7 @@
 #include "framework/states/CStateManager.h"
 #include "framework/widgets/CWidgetManager.h"
 
+#include "games/hix/HixFoleyType.h"
 #include "games/hix/HixMusic.h"
 #include "games/hix/QelAdAPI.h"
 #include "games/hix/ScreenFixture.h"
@@ -280,12 +281,16 @@ TEST(MainMenuStateTest, TheAdventureIntroBlinksTheSignAndDisablesTheMenu) {
         EXPECT_TRUE(widget->disabled);
         EXPECT_TRUE(widget->visible);
     }
-    for (int tick = 1; tick <= 40; ++tick) {
+    auto& sounds = game.app().soundManager();
+    const std::string& laugh = HixFoleyType::EVILLAUGH.variations().front();
+    for (int tick = 1; tick <= 130; ++tick) {
         game.tick();
         bool highlighted = tick % 20 < 10;
         const framework::ImageInst& expected =
             highlighted ? *menu.mAdventureButton->mOverImage : *menu.mAdventureButton->mUpImage;
         ASSERT_TRUE(samePixels(*menu.mAdventureButton->mDisabledImage, expected)) << tick;
+        // The evil laugh sounds on tick 125 of the intro, not before.
+        ASSERT_EQ(sounds.getNumPlaying(laugh), tick >= 125 ? 1 : 0) << tick;
     }
 }
 
