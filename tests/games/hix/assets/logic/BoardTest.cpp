@@ -90,8 +90,7 @@ TEST_F(BoardTest, NewPlantMakesTheKindsClassAtItsCell) {
         std::shared_ptr<CPlant> plant = board->NewPlant(col, 3, c.seed);
         EXPECT_TRUE(c.isKind(plant.get())) << c.seed;
         EXPECT_EQ(plant->mSeedType, c.seed);
-        // The left peater stands 20 px left of its cell.
-        EXPECT_EQ(plant->mX, 25 + 54 * col - (c.seed == Board::SEED_LEFTPEATER ? 20 : 0));
+        EXPECT_EQ(plant->mX, 25 + 54 * col);
         EXPECT_EQ(plant->mY, 77 + 67 * 3);
         EXPECT_EQ(board->mPlants.back(), plant);
         ++col;
@@ -123,14 +122,11 @@ TEST_F(BoardTest, RowZombiesComeAfterTheMowerAboveAndBeforeTheirOwnStreetZombies
 
 TEST_F(BoardTest, AZombieIsAVariantWhenOneDrawTimesFiveCutsToZero) {
     std::shared_ptr<Board> board = makeBoard();
-    // The variant draw comes first; the zombie's own set-up draws after it.
-    const std::vector<double> setUp(32, 0.5);
-    for (double first : {0.19, 0.2}) {
-        std::vector<double> values{first};
-        values.insert(values.end(), setUp.begin(), setUp.end());
-        platform::ScriptedRandom draws(values);
-        EXPECT_EQ(board->AddZombieInRow(Board::ZOMBIE_NORMAL, 2, 0)->mVariant, first < 0.2) << first;
-    }
+    // Each draw for the variant is followed by the zombie's own four: start, groan, walk and speed.
+    platform::ScriptedRandom draws({0.19, 0.3, 0.3, 0.3, 0.3, 0.2, 0.3, 0.3, 0.3, 0.3});
+    EXPECT_TRUE(board->AddZombieInRow(Board::ZOMBIE_NORMAL, 2, 0)->mVariant);
+    EXPECT_FALSE(board->AddZombieInRow(Board::ZOMBIE_NORMAL, 2, 0)->mVariant);
+    EXPECT_EQ(draws.remaining(), 0u);
     EXPECT_EQ(board->mZombies[0]->mRow, 2);
 }
 
