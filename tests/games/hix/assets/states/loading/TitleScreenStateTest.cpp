@@ -9,8 +9,8 @@
 #include "framework/widgets/CWidgetManager.h"
 
 #include "games/hix/BuiltGame.h"
-#include "games/hix/GameFixture.h"
 #include "games/hix/QelAdAPI.h"
+#include "games/hix/assets/GameFixture.h"
 
 namespace hix {
 namespace {

@@ -10,7 +10,7 @@
 #include "framework/widgets/ui/CButtonWidget.h"
 #include "framework/widgets/ui/IButtonListener.h"
 
-#include "games/hix/GameFixture.h"
+#include "games/hix/assets/GameFixture.h"
 
 namespace hix {
 namespace {
