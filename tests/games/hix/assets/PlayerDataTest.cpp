@@ -93,8 +93,12 @@ TEST(PlayerData, ATamperedStoreStartsWithDefaultsOneWarningAndASoundRecord) {
         bool recordIsObject = record[0] == '{';
         EXPECT_EQ(warnings, recordIsObject ? 1u : 0u);
         if (!recordIsObject) {
-            // The store reports a record of the wrong type itself.
+            // The store reports a record of the wrong type itself and keeps it aside.
             EXPECT_TRUE(game.log.contains("[ERROR]")) << "the stored record was dropped silently";
+            std::string aside =
+                game.runtime().memoryStores().flushedText(std::string(HixApp::APP_ID) + ".corrupt");
+            ASSERT_TRUE(json::accept(aside)) << aside;
+            EXPECT_EQ(json::parse(aside)["saveData"], json::parse(record));
         }
     }
 }
