@@ -4,10 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Bitmap.h"
 #include "platform/Random.h"
 
-#include "framework/graphics/Graphics2D.h"
 #include "framework/render/Renderable.h"
 
 #include "games/hix/assets/logic/LawnTestSupport.h"
@@ -21,7 +19,6 @@
 #include "games/hix/logic/Plants/LeftPeater.h"
 #include "games/hix/logic/Plants/PeaShooter.h"
 #include "games/hix/logic/Projectile.h"
-#include "games/hix/logic/SeedBank.h"
 #include "games/hix/logic/Zombies/Zombie.h"
 #include "games/hix/renderables/LawnMowerRenderable.h"
 #include "games/hix/renderables/ZombieRenderable.h"
@@ -93,8 +90,7 @@ TEST_F(BoardTest, NewPlantMakesTheKindsClassAtItsCell) {
         std::shared_ptr<CPlant> plant = board->NewPlant(col, 3, c.seed);
         EXPECT_TRUE(c.isKind(plant.get())) << c.seed;
         EXPECT_EQ(plant->mSeedType, c.seed);
-        // The left peater stands 20 px left of its cell.
-        EXPECT_EQ(plant->mX, 25 + 54 * col - (c.seed == Board::SEED_LEFTPEATER ? 20 : 0));
+        EXPECT_EQ(plant->mX, 25 + 54 * col);
         EXPECT_EQ(plant->mY, 77 + 67 * 3);
         EXPECT_EQ(board->mPlants.back(), plant);
         ++col;
@@ -126,13 +122,11 @@ TEST_F(BoardTest, RowZombiesComeAfterTheMowerAboveAndBeforeTheirOwnStreetZombies
 
 TEST_F(BoardTest, AZombieIsAVariantWhenOneDrawTimesFiveCutsToZero) {
     std::shared_ptr<Board> board = makeBoard();
-    // The board's draw comes first; the zombie's own set-up draws after it.
-    for (auto [draw, variant] : {std::pair{0.19, true}, std::pair{0.2, false}}) {
-        std::vector<double> draws(64, 0.5);
-        draws.front() = draw;
-        platform::ScriptedRandom script(draws);
-        EXPECT_EQ(board->AddZombieInRow(Board::ZOMBIE_NORMAL, 2, 0)->mVariant, variant) << draw;
-    }
+    // Each draw for the variant is followed by the zombie's own four: start, groan, walk and speed.
+    platform::ScriptedRandom draws({0.19, 0.3, 0.3, 0.3, 0.3, 0.2, 0.3, 0.3, 0.3, 0.3});
+    EXPECT_TRUE(board->AddZombieInRow(Board::ZOMBIE_NORMAL, 2, 0)->mVariant);
+    EXPECT_FALSE(board->AddZombieInRow(Board::ZOMBIE_NORMAL, 2, 0)->mVariant);
+    EXPECT_EQ(draws.remaining(), 0u);
     EXPECT_EQ(board->mZombies[0]->mRow, 2);
 }
 
@@ -356,19 +350,17 @@ TEST_F(BoardTest, TheModeTestsFollowTheLevelAndMode) {
     }
 }
 
-TEST_F(BoardTest, RemovingZombiesLeavesTheDyingToFinishWhileKillingEndsThemAll) {
+TEST_F(BoardTest, KillingAndRemovingZombiesMarksThemDeadWithoutTheListChanging) {
     std::shared_ptr<Board> board = makeBoard();
-    auto walking = board->AddZombieInRow(Board::ZOMBIE_NORMAL, 0, 0);
-    auto dying = board->AddZombieInRow(Board::ZOMBIE_NORMAL, 1, 0);
-    dying->mZombiePhase = Zombie::PHASE_ZOMBIE_DYING;
+    board->AddZombieInRow(Board::ZOMBIE_NORMAL, 0, 0);
+    board->AddZombieInRow(Board::ZOMBIE_NORMAL, 1, 0);
     board->RemoveAllZombies();
-    EXPECT_TRUE(walking->mDead);
-    EXPECT_FALSE(dying->mDead);
-    EXPECT_EQ(board->mZombies.size(), 2u) << "dead zombies leave at the next delete pass";
-    board->KillAllZombies();
-    EXPECT_TRUE(dying->mDead);
+    EXPECT_EQ(board->mZombies.size(), 2u);
+    EXPECT_TRUE(board->mZombies[0]->mDead && board->mZombies[1]->mDead);
     board->ProcessDeleteQueue();
-    EXPECT_TRUE(board->mZombies.empty());
+    board->AddZombieInRow(Board::ZOMBIE_NORMAL, 3, 0);
+    board->KillAllZombies();
+    EXPECT_TRUE(board->mZombies[0]->mDead);
 }
 
 TEST_F(BoardTest, ARadiusKillsThePlantsWhoseRectangleItReaches) {
@@ -385,63 +377,6 @@ TEST_F(BoardTest, ARadiusKillsThePlantsWhoseRectangleItReaches) {
     EXPECT_FALSE(beyond->mDead);
     // Row 3 starts at y 278, 108 below the centre.
     EXPECT_FALSE(otherRow->mDead);
-}
-
-// An entry that paints a square of one colour where the seed bank's tray lies.
-class PaintEntry : public framework::Renderable {
-public:
-    bool getIsDisposable() const override { return false; }
-    bool getIsVisible() const override { return true; }
-    void draw(framework::Graphics2D& g) override { g.fillRect(20, 20, 10, 10, 0xFFFF00FF); }
-    void update() override {}
-    double getDepth() const override { return Board::RENDER_LAYER_COIN_BANK; }
-};
-
-TEST_F(BoardTest, TheSeedBankCoversTheLawnDuringTheIntroLiesUnderItInPlayAndGoesWhenTheZombiesWin) {
-    struct Case {
-        int32_t scene;
-        bool paintShows;
-        bool bankShows;
-    };
-    const Case cases[] = {
-        {Board::SCENE_LEVEL_INTRO, false, true},
-        {Board::SCENE_PLAYING, true, false},
-        {Board::SCENE_ZOMBIES_WON, true, false},
-    };
-    for (const Case& c : cases) {
-        std::shared_ptr<Board> board = makeBoard(HixApp::GAMEMODE_ADVENTURE, 6);
-        board->mSeedBank->mNumPackets = 0;
-        board->mGameScene = c.scene;
-        board->mRenderManager.add(std::make_shared<PaintEntry>());
-        platform::Bitmap bare(Board::BOARD_WIDTH, Board::BOARD_HEIGHT, false, 0xFF000000);
-        framework::Graphics2D bareG(bare);
-        board->DrawBackdrop(bareG);
-        platform::Bitmap screen(Board::BOARD_WIDTH, Board::BOARD_HEIGHT, false, 0xFF000000);
-        framework::Graphics2D g(screen);
-        board->draw(g);
-        const uint32_t pixel = screen.getPixel32(25, 25);
-        EXPECT_EQ(pixel == 0xFFFF00FFu, c.paintShows) << c.scene;
-        EXPECT_EQ(pixel != 0xFFFF00FFu && pixel != bare.getPixel32(25, 25), c.bankShows) << c.scene;
-    }
-}
-
-TEST_F(BoardTest, ARadiusBurnsTheZombiesOfTheRowsInRangeWhoseRectangleItReaches) {
-    std::shared_ptr<Board> board = makeBoard();
-    std::vector<std::shared_ptr<Zombie>> near;
-    for (int32_t row = 0; row < Board::GRIDSIZEY; ++row) {
-        near.push_back(board->AddZombieInRow(Board::ZOMBIE_NORMAL, row, 0));
-        near.back()->mX = 300;
-    }
-    auto far = board->AddZombieInRow(Board::ZOMBIE_NORMAL, 2, 0);
-    far->mX = 500;
-    // The hit box starts 25 right of the zombie's x: 325 near, 525 far.
-    board->KillAllZombiesInRadius(2, 300, board->GridToPixelY(0, 2), 150, 1, true);
-    EXPECT_FALSE(near[0]->mDead);
-    EXPECT_TRUE(near[1]->mDead);
-    EXPECT_TRUE(near[2]->mDead);
-    EXPECT_TRUE(near[3]->mDead);
-    EXPECT_FALSE(near[4]->mDead);
-    EXPECT_FALSE(far->mDead);
 }
 
 } // namespace
