@@ -298,7 +298,7 @@ public:
 TEST_F(LevelSetUpTest, AZombieAtTheHouseEndsTheGameOnce) {
     EnteredState won;
     framework::IStateManager& states = test::LawnApp::get().app().stateManager();
-    states.bindState(HixApp::STATE_ZOMBIES_WON, &won);
+    test::BoundState bound(HixApp::STATE_ZOMBIES_WON, &won);
     std::shared_ptr<Board> board = setUp(HixApp::GAMEMODE_SURVIVAL_ENDLESS_STAGE_2, 0);
     board->mGameScene = Board::SCENE_PLAYING;
     board->mNextSurvivalStageCounter = 200;

@@ -420,6 +420,8 @@ TEST_F(ZombieTest, AZombieWithItsHeadAtItsHouseLineEndsTheGame) {
         {Board::ZOMBIE_NORMAL, -50}, {Board::ZOMBIE_POLEVAULTER, -75}, {Board::ZOMBIE_FOOTBALL, -100}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
+        // Each kind on a lawn still in play: the game the one before ended froze the lawn.
+        board().mGameScene = Board::SCENE_PLAYING;
         Zombie& z = add(c.kind);
         z.mIsEating = true;
         place(z, c.line + 1);
