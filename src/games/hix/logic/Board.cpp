@@ -371,56 +371,40 @@ void Board::DrawBackdrop(framework::Graphics2D& g) {
 
 // ----- Object lists, creation, lookups -----
 
+namespace {
+
+using PlantMaker = std::shared_ptr<CPlant> (*)(int32_t, int32_t, int32_t, HixApp*, Board*);
+
+template <class Kind>
+std::shared_ptr<CPlant> makePlant(int32_t col, int32_t row, int32_t seed, HixApp* app, Board* board) {
+    return std::make_shared<Kind>(col, row, seed, app, board);
+}
+
+// The plant class of each seed kind; any other kind is a peashooter.
+struct PlantKindRow {
+    int32_t seed;
+    PlantMaker make;
+};
+constexpr PlantKindRow kPlantKinds[] = {
+    {Board::SEED_PEASHOOTER, makePlant<PeaShooter>}, {Board::SEED_SUNFLOWER, makePlant<Sunflower>},
+    {Board::SEED_CHERRYBOMB, makePlant<CherryBomb>}, {Board::SEED_WALLNUT, makePlant<Wallnut>},
+    {Board::SEED_SQUASH, makePlant<Squash>},         {Board::SEED_SNOWPEA, makePlant<SnowPea>},
+    {Board::SEED_CHOMPER, makePlant<Chomper>},       {Board::SEED_REPEATER, makePlant<Repeater>},
+    {Board::SEED_PUFFSHROOM, makePlant<PuffShroom>}, {Board::SEED_SUNSHROOM, makePlant<SunShroom>},
+    {Board::SEED_FUMESHROOM, makePlant<FumeShroom>}, {Board::SEED_GRAVEBUSTER, makePlant<GraveBuster>},
+    {Board::SEED_LEFTPEATER, makePlant<LeftPeater>}, {Board::SEED_EXPLODE_O_NUT, makePlant<ExplodoNut>},
+};
+
+} // namespace
+
 std::shared_ptr<CPlant> Board::NewPlant(int32_t theGridX, int32_t theGridY, int32_t theSeedType) {
-    std::shared_ptr<CPlant> plant;
-    auto make = [&]<class Kind>() {
-        plant = std::make_shared<Kind>(theGridX, theGridY, theSeedType, mApp, this);
-    };
-    switch (theSeedType) {
-    case SEED_SUNFLOWER:
-        make.operator()<Sunflower>();
-        break;
-    case SEED_CHERRYBOMB:
-        make.operator()<CherryBomb>();
-        break;
-    case SEED_WALLNUT:
-        make.operator()<Wallnut>();
-        break;
-    case SEED_SQUASH:
-        make.operator()<Squash>();
-        break;
-    case SEED_SNOWPEA:
-        make.operator()<SnowPea>();
-        break;
-    case SEED_CHOMPER:
-        make.operator()<Chomper>();
-        break;
-    case SEED_REPEATER:
-        make.operator()<Repeater>();
-        break;
-    case SEED_PUFFSHROOM:
-        make.operator()<PuffShroom>();
-        break;
-    case SEED_SUNSHROOM:
-        make.operator()<SunShroom>();
-        break;
-    case SEED_FUMESHROOM:
-        make.operator()<FumeShroom>();
-        break;
-    case SEED_GRAVEBUSTER:
-        make.operator()<GraveBuster>();
-        break;
-    case SEED_LEFTPEATER:
-        make.operator()<LeftPeater>();
-        break;
-    case SEED_EXPLODE_O_NUT:
-        make.operator()<ExplodoNut>();
-        break;
-    default:
-        // SEED_PEASHOOTER, and any kind without a class of its own.
-        make.operator()<PeaShooter>();
-        break;
+    PlantMaker make = makePlant<PeaShooter>;
+    for (const PlantKindRow& row : kPlantKinds) {
+        if (row.seed == theSeedType) {
+            make = row.make;
+        }
     }
+    std::shared_ptr<CPlant> plant = make(theGridX, theGridY, theSeedType, mApp, this);
     mPlants.push_back(plant);
     mRenderManager.add(std::make_shared<PlantRenderable>(plant, RENDER_LAYER_PLANT));
     return plant;
