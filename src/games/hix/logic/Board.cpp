@@ -125,33 +125,45 @@ Board::Board(HixApp* theApp) {
 
 Board::~Board() = default;
 
+namespace {
+
+// The board's cheats by the names the configuration binds keys to.
+struct CheatRow {
+    const char* name;
+    void (Board::*cheat)();
+};
+constexpr CheatRow kCheats[] = {
+    {"refreshSeedsCheat", &Board::refreshSeedsCheat},
+    {"spawnAwardCheat", &Board::spawnAwardCheat},
+    {"freePlantingCheat", &Board::freePlantingCheat},
+    {"previousLevelCheat", &Board::previousLevelCheat},
+    {"nextLevelCheat", &Board::nextLevelCheat},
+    {"spawnWaveCheat", &Board::spawnWaveCheat},
+    {"spawnNormalZombieCheat", &Board::spawnNormalZombieCheat},
+    {"spawnScreendoorZombieCheat", &Board::spawnScreendoorZombieCheat},
+    {"spawnNewspaperZombieCheat", &Board::spawnNewspaperZombieCheat},
+    {"spawnFootballZombieCheat", &Board::spawnFootballZombieCheat},
+    {"spawnBucketZombieCheat", &Board::spawnBucketZombieCheat},
+    {"spawnConeheadZombieCheat", &Board::spawnConeheadZombieCheat},
+    {"spawnPolevaultZombieCheat", &Board::spawnPolevaultZombieCheat},
+    {"spawnGraveZombieCheat", &Board::spawnGraveZombieCheat},
+};
+
+} // namespace
+
 void Board::RegisterCheats() {
     // The callbacks outlive this board: each finds the board current when it runs and keeps it
     // alive for the call, so a cheat that changes the state (and so drops the board) finishes on
-    // a living object.
+    // a living object; without a board it does nothing.
     HixApp* app = mApp;
-    auto add = [app](const char* name, void (Board::*cheat)()) {
-        app->registerCheat(name, [app, cheat]() {
+    for (const CheatRow& row : kCheats) {
+        app->registerCheat(row.name, [app, cheat = row.cheat]() {
             std::shared_ptr<Board> board = app->mBoard;
             if (board) {
                 ((*board).*cheat)();
             }
         });
-    };
-    add("refreshSeedsCheat", &Board::refreshSeedsCheat);
-    add("spawnAwardCheat", &Board::spawnAwardCheat);
-    add("freePlantingCheat", &Board::freePlantingCheat);
-    add("previousLevelCheat", &Board::previousLevelCheat);
-    add("nextLevelCheat", &Board::nextLevelCheat);
-    add("spawnWaveCheat", &Board::spawnWaveCheat);
-    add("spawnNormalZombieCheat", &Board::spawnNormalZombieCheat);
-    add("spawnScreendoorZombieCheat", &Board::spawnScreendoorZombieCheat);
-    add("spawnNewspaperZombieCheat", &Board::spawnNewspaperZombieCheat);
-    add("spawnFootballZombieCheat", &Board::spawnFootballZombieCheat);
-    add("spawnBucketZombieCheat", &Board::spawnBucketZombieCheat);
-    add("spawnConeheadZombieCheat", &Board::spawnConeheadZombieCheat);
-    add("spawnPolevaultZombieCheat", &Board::spawnPolevaultZombieCheat);
-    add("spawnGraveZombieCheat", &Board::spawnGraveZombieCheat);
+    }
 }
 
 std::shared_ptr<Board> Board::KeepAlive() const {
