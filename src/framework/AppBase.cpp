@@ -306,7 +306,9 @@ void AppBase::handleFrame() {
     }
     double renderStart = runtime.now();
     avgUpdateTime += renderStart - updateStart;
-    renderStep();
+    if (runtime.drawing()) {
+        renderStep();
+    }
     double end = runtime.now();
     avgRenderTime += end - renderStart;
     ++fpsCount;
