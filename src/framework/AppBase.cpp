@@ -24,8 +24,6 @@
 
 namespace framework {
 
-bool AppBase::LOW_QUALITY = true;
-
 namespace {
 
 std::string trim(const std::string& text) {
@@ -423,13 +421,6 @@ void AppBase::toggleMute(bool isMuted, bool masterMute) {
 
 void AppBase::addUpdateHook(std::function<void()> hook) {
     mUpdateHooks.push_back(std::move(hook));
-}
-
-void AppBase::log(const std::string& msg, const std::string& level) {
-    if (level == "Loading") {
-        return;
-    }
-    platform::log::write(level, msg);
 }
 
 void AppBase::handleMouseDown(const platform::MouseEvent& e) {

@@ -10,6 +10,7 @@
 
 #include "platform/Bitmap.h"
 #include "platform/Events.h"
+#include "platform/Log.h"
 #include "platform/Loader.h"
 #include "platform/LocalStore.h"
 #include "platform/Xml.h"
@@ -41,8 +42,9 @@ public:
     static constexpr int CONTROL_FLAG = 1;
     static constexpr int ALT_FLAG = 2;
     static constexpr int SHIFT_FLAG = 4;
-    // Read by the animation drawing; nothing changes it.
-    static bool LOW_QUALITY;
+    // Read by the animation drawing; nothing changes it. Defined here, as is log, so that the
+    // resource layer, which the asset tools link without the application, can use both.
+    static inline bool LOW_QUALITY = true;
     // At most this much elapsed time is made up in one frame; a longer gap (a machine waking from
     // sleep, a page shown again after an hour) would otherwise run so many steps that the program
     // hangs. The rest is dropped with one log line.
@@ -83,7 +85,11 @@ public:
 
     void addUpdateHook(std::function<void()> hook);
     // Writes "[<level>]: <msg>"; the level "Loading" writes nothing.
-    static void log(const std::string& msg, const std::string& level = "Loading");
+    static void log(const std::string& msg, const std::string& level = "Loading") {
+        if (level != "Loading") {
+            platform::log::write(level, msg);
+        }
+    }
 
     // Configuration: the document's root element, null before it has loaded.
     platform::XmlElement getProperties() const;
