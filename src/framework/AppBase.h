@@ -10,9 +10,9 @@
 
 #include "platform/Bitmap.h"
 #include "platform/Events.h"
-#include "platform/Log.h"
 #include "platform/Loader.h"
 #include "platform/LocalStore.h"
+#include "platform/Log.h"
 #include "platform/Xml.h"
 
 namespace framework {
