@@ -15,6 +15,10 @@
 #include "platform/Log.h"
 #include "platform/Xml.h"
 
+#include "framework/CheatTable.h"
+#include "framework/DebugOverlay.h"
+#include "framework/SaveRecordStore.h"
+
 namespace framework {
 
 class BaseAppPlugin;
@@ -105,7 +109,7 @@ public:
     // The packed key a combination binds to, as the configuration's bindings read it; nothing
     // when a piece names no key.
     std::optional<int> packKeyCombo(const std::string& combo) const;
-    const std::map<int, std::string>& cheatBindings() const { return mCheatBindings; }
+    const std::map<int, std::string>& cheatBindings() const;
 
     // Plugins and services.
     std::vector<BaseAppPlugin*> getPlugins() const;
@@ -128,7 +132,7 @@ public:
     const std::string& version() const { return mVersion; }
     int stepsPerTick() const { return mStepsPerTick; }
     bool updatesPaused() const { return mUpdatesPaused; }
-    bool showDebugInfo() const { return mShowDebugInfo; }
+    bool showDebugInfo() const;
 
     // Input handlers, from init on.
     virtual void handleMouseDown(const platform::MouseEvent& e);
@@ -155,9 +159,6 @@ private:
     void load();
     void handleStringsLoaded();
     void handleDataLoaded(const std::string& text);
-    void addBinding(const platform::XmlElement& binding);
-    platform::LocalStore* getSO();
-    void advanceDebugWindow(double elapsed);
 
     void toggleDebug();
     void stepUpdates();
@@ -196,20 +197,9 @@ private:
     bool mCanvasHandCursor = false;
     std::vector<std::function<void()>> mUpdateHooks;
 
-    bool mShowDebugInfo = false;
-    double fpsTime = 0;
-    int fpsCount = 0;
-    double avgUpdateTime = 0;
-    double avgRenderTime = 0;
-    double avgTaskTime = 0;
-    double mPlatformIntervalSum = 0;
-
-    std::map<std::string, std::function<void()>> mCheats;
-    std::map<int, std::string> mCheatBindings;
-    std::map<std::string, int> mCodeMap;
-
-    std::unique_ptr<platform::LocalStore> mSaveDataSO;
-    std::optional<nlohmann::json> mSaveData;
+    DebugOverlay mDebugOverlay;
+    CheatTable mCheatTable;
+    SaveRecordStore mSaveRecord;
 
     std::vector<std::unique_ptr<BaseAppPlugin>> mPlugins;
     std::map<std::string, std::vector<std::shared_ptr<BaseAppServiceRegistration>>> mServiceMap;
