@@ -131,7 +131,10 @@ void CheatTable::run(int packed) const {
     if (binding != mCheatBindings.end()) {
         auto cheat = mCheats.find(binding->second);
         if (cheat != mCheats.end()) {
-            cheat->second();
+            // A cheat may register its cheats anew (a new board does), which replaces the
+            // stored callback while it runs: run a copy.
+            std::function<void()> callback = cheat->second;
+            callback();
         }
     }
 }

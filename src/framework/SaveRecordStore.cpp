@@ -31,7 +31,8 @@ nlohmann::json& SaveRecordStore::getSaveData(bool canLoad) {
         if (stored.is_object()) {
             *mSaveData = stored;
         } else {
-            AppBase::log("The stored save record is not a record; starting with an empty one", "ERROR");
+            // The next save replaces it: keep the store's text first, so nothing is lost.
+            store->keepAside("the save record is not a record; starting with an empty one");
         }
     }
     return *mSaveData;

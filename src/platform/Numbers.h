@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -11,6 +12,22 @@ namespace platform {
 // Integer conversion of a real: NaN and infinities give 0, otherwise truncation toward zero,
 // wrapped modulo 2^32 into the signed range.
 int32_t toInt32(double value);
+
+// An integer parameter that also accepts a real, cut by toInt32 before the callee sees it: the
+// original's integer parameters converted reals that way, and callers pass quotients relying on it.
+// Wider integers wrap to 32 bits as well.
+class Int32Arg {
+public:
+    template <std::integral T>
+    constexpr Int32Arg(T value) : mValue(static_cast<int32_t>(value)) {}
+    template <std::floating_point T>
+    Int32Arg(T value) : mValue(toInt32(static_cast<double>(value))) {}
+
+    constexpr operator int32_t() const { return mValue; }
+
+private:
+    int32_t mValue;
+};
 
 // Unsigned conversion of a real, same rules, wrapped into 0 .. 2^32 - 1.
 uint32_t toUint32(double value);

@@ -1,6 +1,10 @@
 #include "platform/Random.h"
 
 #include <random>
+#include <string>
+#include <utility>
+
+#include "platform/Error.h"
 
 namespace platform {
 
@@ -43,6 +47,9 @@ void Random::seed(uint64_t value) {
 
 // xoshiro256**: fast, small state, good enough for games.
 double Random::next() {
+    if (mScript != nullptr) {
+        return mScript->take();
+    }
     uint64_t result = rotl(mState[1] * 5, 7) * 9;
     uint64_t t = mState[1] << 17;
     mState[2] ^= mState[0];
@@ -62,6 +69,22 @@ void seedRandom(uint64_t seed) {
     for (int i = 0; i < kStreams; ++i) {
         stream(i).seed(seed * 0x100000001B3ull + static_cast<uint64_t>(i));
     }
+}
+
+ScriptedRandom::ScriptedRandom(std::vector<double> values, RandomStream stream)
+    : mValues(std::move(values)), mStream(random(stream)), mOuter(mStream.mScript) {
+    mStream.mScript = this;
+}
+
+ScriptedRandom::~ScriptedRandom() {
+    mStream.mScript = mOuter;
+}
+
+double ScriptedRandom::take() {
+    if (mNext >= mValues.size()) {
+        throw Error("Scripted random values ran out after " + std::to_string(mValues.size()) + " draws.");
+    }
+    return mValues[mNext++];
 }
 
 } // namespace platform

@@ -204,6 +204,23 @@ TEST(AppBase, ShippedBindingsResolveAndFireOnlyWhileCheatsAreEnabled) {
     }
 }
 
+TEST(AppBase, ACheatMayRegisterItsCheatsAgainWhileItRuns) {
+    // A new lawn registers the cheats again from inside the old lawn's cheat.
+    AppFixture f(true);
+    f.startUp();
+    auto state = std::make_shared<std::string>("first run");
+    std::vector<std::string> fired;
+    f.app->registerCheat("spawnNormalZombieCheat", [&f, &fired, state] {
+        f.app->registerCheat("spawnNormalZombieCheat", [&fired] { fired.push_back("second"); });
+        // The callback's own captures still live after its replacement.
+        fired.push_back(*state);
+    });
+    state.reset();
+    f.runtime->keyDown(90);
+    f.runtime->keyDown(90);
+    EXPECT_EQ(fired, (std::vector<std::string>{"first run", "second"}));
+}
+
 TEST(AppBase, KeyCombinationsPackAsTheBindingsReadThem) {
     AppFixture f;
     f.app->init();

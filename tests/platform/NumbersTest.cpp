@@ -77,3 +77,13 @@ TEST(Numbers, RoundHalfUp) {
     EXPECT_EQ(roundHalfUp(-2.5), -2);
     EXPECT_EQ(roundHalfUp(2.49), 2);
 }
+
+TEST(Numbers, Int32ArgCutsRealsAndWrapsWideIntegers) {
+    auto take = [](Int32Arg value) { return int32_t(value); };
+    EXPECT_EQ(take(7), 7);
+    EXPECT_EQ(take(2.9), 2);
+    EXPECT_EQ(take(-2.9f), -2);
+    EXPECT_EQ(take(NAN), 0);
+    EXPECT_EQ(take(4294967297.0), 1);
+    EXPECT_EQ(take(int64_t{4294967298}), 2);
+}

@@ -23,6 +23,8 @@ public:
     // Draws each visible entry that is not finished, over as many positions as the list held when
     // the pass began.
     void draw(Graphics2D& g);
+    // The entries in list order, for inspection.
+    const std::vector<std::shared_ptr<Renderable>>& entries() const { return mItems; }
 
 private:
     std::vector<std::shared_ptr<Renderable>> mItems;
