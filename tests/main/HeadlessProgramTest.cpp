@@ -33,9 +33,9 @@ struct Program : ::testing::Test {
     void TearDown() override { fs::remove_all(dir); }
 
     // Runs the script; returns the exit status and fills the output.
-    int run(const std::string& script, std::string& output) {
+    int run(const std::string& script, std::string& output, const std::string& options = "--seed 7") {
         std::ofstream(dir / "script.txt") << script;
-        std::string command = "'" + (game / "hix-headless").string() + "' --seed 7 --data '" +
+        std::string command = "'" + (game / "hix-headless").string() + "' " + options + " --data '" +
                               (dir / "game").string() + "' --script '" + (dir / "script.txt").string() +
                               "' 2>&1";
         FILE* pipe = popen(command.c_str(), "r");
@@ -119,4 +119,46 @@ TEST_F(Program, TheAdventureSignStartsTheIntroAndTheGameIsAnnouncedOnItsTick451)
     std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), {});
     platform::Bitmap picture = platform::decodePng(bytes, "shot");
     EXPECT_EQ(picture.width(), 540);
+}
+
+// The probe lines of an output.
+std::vector<std::string> probes(const std::string& output) {
+    std::vector<std::string> lines;
+    std::istringstream in(output);
+    for (std::string line; std::getline(in, line);) {
+        if (line.starts_with("probe ")) {
+            lines.push_back(line);
+        }
+    }
+    return lines;
+}
+
+TEST_F(Program, StartBeginsTheGameOnceLoadedAndProbesTellTheState) {
+    std::string output;
+    ASSERT_EQ(run("probe\nrun 400\nprobe\n", output, "--seed 1 --start adventure:3"), 0) << output;
+    std::vector<std::string> lines = probes(output);
+    ASSERT_EQ(lines.size(), 2u) << output;
+    // Before the first frame nothing has started.
+    EXPECT_EQ(lines[0].find("{\"state\":\"\",\"mode\":0,\"level\":0,\"board\":false,"), 6u) << lines[0];
+    EXPECT_NE(lines[1].find("\"mode\":0,\"level\":3,"), std::string::npos) << lines[1];
+    EXPECT_NE(lines[1].find("\"plants\":["), std::string::npos) << lines[1];
+}
+
+TEST_F(Program, StartTakesOnlyAKnownModeAndAnAdventureLevel) {
+    for (const char* bad :
+         {"adventure:0", "adventure:15", "adventure:", "adventure:3x", "survival:2", "bowling"}) {
+        std::string output;
+        EXPECT_EQ(run("run 1\n", output, std::string("--start ") + bad), 2) << bad;
+        EXPECT_NE(output.find("usage: hix-headless"), std::string::npos) << bad;
+    }
+}
+
+TEST_F(Program, TheSameSeedAndScriptGiveTheSameProbes) {
+    const std::string script = "run 700\nprobe\nrun 1500\nprobe\nclick 270 200\nrun 1000\nprobe\n";
+    std::string first;
+    std::string second;
+    ASSERT_EQ(run(script, first, "--seed 5 --start adventure:2"), 0) << first;
+    ASSERT_EQ(run(script, second, "--seed 5 --start adventure:2"), 0) << second;
+    ASSERT_EQ(probes(first).size(), 3u) << first;
+    EXPECT_EQ(probes(first), probes(second));
 }

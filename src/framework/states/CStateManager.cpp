@@ -61,4 +61,13 @@ void CStateManager::draw(Graphics2D& g) {
     }
 }
 
+std::string CStateManager::idOf(const IState* state) const {
+    for (const auto& [id, bound] : states) {
+        if (bound == state) {
+            return id;
+        }
+    }
+    return "";
+}
+
 } // namespace framework

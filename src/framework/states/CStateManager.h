@@ -21,6 +21,8 @@ public:
     void bindState(const std::string& id, IState* state) override;
 
     const std::vector<IState*>& stackedStates() const { return stack; }
+    // The id the state is bound to (the first in id order when bound twice); "" when unbound.
+    std::string idOf(const IState* state) const;
 
 private:
     std::map<std::string, IState*> states;

@@ -65,6 +65,7 @@ void HeadlessScript::run(std::istream& script) {
     int lineNumber = 0;
     while (std::getline(script, line)) {
         runLine(line, ++lineNumber);
+        mOut.flush();
     }
 }
 
@@ -172,6 +173,12 @@ void HeadlessScript::runLine(const std::string& line, int lineNumber) {
             throw Error("line " + std::to_string(lineNumber) + ": cannot write " + w[1]);
         }
         mOut << "shot " << w[1] << '\n';
+    } else if (cmd == "probe") {
+        need(0, 0);
+        if (!mProbe) {
+            throw Error("line " + std::to_string(lineNumber) + ": this program has no probe");
+        }
+        mOut << "probe " << mProbe() << '\n';
     } else {
         throw Error("line " + std::to_string(lineNumber) + ": unknown command '" + cmd + "'");
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <istream>
 #include <ostream>
 #include <string>
@@ -19,9 +20,11 @@ namespace platform {
 //   host-result NAME JSON   the answer the page gives to the game's call NAME
 //   host-available yes|no   whether the page bridge is there
 //   shot FILE.png       write the screen picture
+//   probe               print "probe " and the program's state as given by its probe (one line)
 //   # comment           (and empty lines) ignored
 // While it runs, log lines, the game's calls to the page, overlay changes and opened links are
-// printed to the output, one per line.
+// printed to the output, one per line. The output is flushed after every script line, so a driver
+// can talk to the program through a pipe line by line.
 class HeadlessScript {
 public:
     HeadlessScript(HeadlessRuntime& runtime, std::ostream& out);
@@ -32,11 +35,14 @@ public:
     void run(std::istream& script);
     // One line; lineNumber is used in error messages.
     void runLine(const std::string& line, int lineNumber);
+    // What the probe command prints after "probe ": one line of text (the program's own format).
+    void setProbe(std::function<std::string()> probe) { mProbe = std::move(probe); }
 
 private:
     HeadlessRuntime& mRuntime;
     std::ostream& mOut;
     int mLogSink;
+    std::function<std::string()> mProbe;
 };
 
 } // namespace platform

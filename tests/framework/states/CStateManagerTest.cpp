@@ -96,3 +96,13 @@ TEST(CStateManager, UnboundIdsThrowAndTouchNothing) {
     EXPECT_TRUE(s.take().empty());
     EXPECT_EQ(s.manager.stackedStates().size(), 1u);
 }
+
+TEST(CStateManager, TellsTheIdAStateIsBoundTo) {
+    Stack s;
+    s.manager.changeState("M");
+    EXPECT_EQ(s.manager.idOf(s.manager.stackedStates().back()), "M");
+    EXPECT_EQ(s.manager.idOf(&s.e), "E");
+    RecordingState unbound{"U", &s.journal};
+    EXPECT_EQ(s.manager.idOf(&unbound), "");
+    EXPECT_EQ(s.manager.idOf(nullptr), "");
+}

@@ -46,13 +46,14 @@ ScreenFixture::ScreenFixture(GameConfig config, const nlohmann::json* storedReco
         fs::create_symlink(gameDir() / entry, dir / entry);
     }
     std::ofstream(dir / "data.xml") << configText(config);
+    fs::path storeDir = config.storeDir.empty() ? dir / "store" : config.storeDir;
     if (storedRecord) {
-        std::ofstream(dir / "store" / "hix.json") << nlohmann::json{{"saveData", *storedRecord}}.dump();
+        std::ofstream(storeDir / "hix.json") << nlohmann::json{{"saveData", *storedRecord}}.dump();
     }
 
     platform::HeadlessOptions options;
     options.dataDir = dir;
-    options.storeDir = dir / "store";
+    options.storeDir = storeDir;
     mRuntime = std::make_unique<platform::HeadlessRuntime>(options);
     host().setResult("isProxyReady", true);
     mApp = std::make_unique<HixApp>();

@@ -42,6 +42,8 @@ struct GameConfig {
     bool upsell = false;
     std::string upsellUrl = "https://example.org/full";
     bool cheats = false;
+    // A store folder shared with another run of the program; empty gives the fixture its own.
+    std::filesystem::path storeDir = {};
 };
 
 // The game's application on the headless runtime over the built data folder (its resource

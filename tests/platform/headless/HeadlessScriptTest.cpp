@@ -4,6 +4,8 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "platform/Error.h"
 #include "platform/Log.h"
@@ -86,6 +88,44 @@ TEST(HeadlessScript, BadLinesNameTheirLineNumber) {
             EXPECT_NE(std::string(e.what()).find(c.expect), std::string::npos) << e.what();
         }
     }
+}
+
+// An output that keeps what had been written at each flush.
+class FlushLog : public std::stringbuf {
+public:
+    std::vector<std::string> flushed;
+
+protected:
+    int sync() override {
+        flushed.push_back(str());
+        return 0;
+    }
+};
+
+TEST(HeadlessScript, ProbesPrintTheProgramsStateAndEveryLineIsFlushed) {
+    HeadlessRuntime runtime;
+    FlushLog log;
+    std::ostream out(&log);
+    HeadlessScript runner(runtime, out);
+    int probes = 0;
+    runner.setProbe([&] { return "{\"n\":" + std::to_string(++probes) + "}"; });
+    std::istringstream in("probe\nrun 1\n# note\nprobe\n");
+    runner.run(in);
+    EXPECT_EQ(log.flushed,
+              (std::vector<std::string>{"probe {\"n\":1}\n", "probe {\"n\":1}\n", "probe {\"n\":1}\n",
+                                        "probe {\"n\":1}\nprobe {\"n\":2}\n"}));
+
+    HeadlessScript bare(runtime, out);
+    std::istringstream probe("probe\n");
+    try {
+        bare.run(probe);
+        ADD_FAILURE() << "a program without a probe";
+    } catch (const Error& e) {
+        EXPECT_NE(std::string(e.what()).find("line 1: this program has no probe"), std::string::npos)
+            << e.what();
+    }
+    std::istringstream extra("probe now\n");
+    EXPECT_THROW(runner.run(extra), Error);
 }
 
 TEST(HeadlessScript, ShotWritesTheDisplayedPicture) {

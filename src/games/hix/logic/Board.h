@@ -159,7 +159,6 @@ public:
     // ===== Lawn geometry and area effects (Board.cpp) =====
 
     // The conversions need no board: they are static.
-
     static int32_t GridToPixelX(int32_t theGridX, int32_t theGridY);
     static int32_t GridToPixelY(int32_t theGridX, int32_t theGridY);
     // -1 left of the lawn (and above it); clamped to the last column and row beyond it.

@@ -50,16 +50,23 @@ public:
     static constexpr int32_t GRAVE_BUSTER_EAT_TIME = 400;
     static constexpr int32_t WEAPON_PRIMARY = 0;
 
+    // Places the plant on its cell and sets it up from its kind's row; the kind's constructor adds
+    // its own. Adds itself to no list.
     CPlant(int32_t theCol, int32_t theRow, int32_t theSeedType, HixApp* theApp, Board* theBoard);
     ~CPlant() override;
 
+    // A new rectangle of the kind's reach; on the bowling level every kind's own box less 14.
     virtual platform::Rectangle GetPlantAttackRect(int32_t thePlantWeapon);
     virtual void UpdateReanim();
     virtual void DoSpecial();
+    // The leftmost damageable zombie of the row that reaches the attack rectangle (the first of
+    // equals), or null; the chomper's reach widens for eaters and while it bites.
     virtual Zombie* FindTargetZombie(int32_t theRow, int32_t thePlantWeapon);
     virtual void PlayBodyReanim(const std::string& theTrackName, int32_t theLoopType, int32_t theBlendTime,
                                 double theRate);
+    // Switches the body between its sleep and idle tracks at the same time; nothing else.
     virtual void SetSleeping(bool theIsAsleep);
+    // One tick of a rolling nut on the bowling level: roll, cross rows, hit and bounce.
     virtual void UpdateBowling();
     virtual bool IsOnBoard();
     virtual void DoBlink();
@@ -69,6 +76,7 @@ public:
     virtual void MouseDown(int32_t x, int32_t y);
     virtual int32_t getCol();
     virtual void UpdateReanimColor();
+    // A new rectangle (mX + 10, mY, mWidth - 8, mHeight), 20 further right for the left peater.
     virtual platform::Rectangle GetPlantRect();
     virtual bool IsInPlay();
     virtual void Draw(framework::Graphics2D& g);
@@ -76,6 +84,7 @@ public:
     virtual void Update();
     virtual bool getDead();
     virtual void UpdateBlink();
+    // Only sets mDead: the board and the render list drop the plant.
     virtual void Die();
     virtual void PlayIdleAnim(double theRate);
 

@@ -126,24 +126,17 @@ void Zombie::ZombieInitialize(int32_t theRow, int32_t theType, bool theVariant, 
     mChilledCounter = 0;
     mHasHead = true;
     mHasArm = true;
-    mHasObject = false;
-    mHelmType = HELMTYPE_NONE;
-    mHelmHealth = 0;
-    mShieldType = SHIELDTYPE_NONE;
-    mShieldHealth = 0;
     mGroanCounter = RuvCommon::RandRangeInt(400, 500);
     mAnimTicksPerFrame = 12;
     mZombieAge = 0;
-    mZombiePhase = PHASE_ZOMBIE_NORMAL;
     mPhaseCounter = 0;
     mDroppedLoot = false;
-    mZombieRect = {25, 0, 28, 77};
     mZombieAttackRect = {10, 0, 33, 77};
     mZombieFade = -1;
     mAltitude = 0;
     mOrginalAnimRate = 0;
-    mBodyHealth = 270;
 
+    // The kind's own body, armour, phase, hit box and start.
     mBodyReanim = NewReanim(kind.bodyReanim);
     mBodyHealth = kind.bodyHealth;
     mHelmType = kind.helmType;
@@ -350,7 +343,7 @@ void Zombie::UpdateAnimSpeed() {
     if (chilled) {
         rate /= 2;
     }
-    // A vault of no length gives no finite speed: the walk keeps the rate it had.
+    // A speed that is no finite number (as a vault lasting no time would give) leaves the rate as it was.
     if (std::isfinite(rate)) {
         mBodyReanim->setAnimRate(rate);
     }

@@ -91,7 +91,7 @@ TEST_F(BoardTest, NewPlantMakesTheKindsClassAtItsCell) {
         EXPECT_TRUE(c.isKind(plant.get())) << c.seed;
         EXPECT_EQ(plant->mSeedType, c.seed);
         // The left peater stands 20 px left of its cell.
-        EXPECT_EQ(plant->mX, 25 + 54 * col - (c.seed == Board::SEED_LEFTPEATER ? 20 : 0));
+        EXPECT_EQ(plant->mX, 25 + 54 * col - (c.seed == Board::SEED_LEFTPEATER ? 20 : 0)) << c.seed;
         EXPECT_EQ(plant->mY, 77 + 67 * 3);
         EXPECT_EQ(board->mPlants.back(), plant);
         ++col;
@@ -123,7 +123,8 @@ TEST_F(BoardTest, RowZombiesComeAfterTheMowerAboveAndBeforeTheirOwnStreetZombies
 
 TEST_F(BoardTest, AZombieIsAVariantWhenOneDrawTimesFiveCutsToZero) {
     std::shared_ptr<Board> board = makeBoard();
-    platform::ScriptedRandom draws({0.19, 0.2});
+    // Each draw for the variant is followed by the zombie's own four: start, groan, walk and speed.
+    platform::ScriptedRandom draws({0.19, 0.3, 0.3, 0.3, 0.3, 0.2, 0.3, 0.3, 0.3, 0.3});
     EXPECT_TRUE(board->AddZombieInRow(Board::ZOMBIE_NORMAL, 2, 0)->mVariant);
     EXPECT_FALSE(board->AddZombieInRow(Board::ZOMBIE_NORMAL, 2, 0)->mVariant);
     EXPECT_EQ(draws.remaining(), 0u);

@@ -6,10 +6,10 @@
 #include "framework/states/CStateManager.h"
 #include "framework/widgets/CWidgetManager.h"
 
-#include "games/hix/ScreenFixture.h"
 #include "games/hix/HixMusic.h"
 #include "games/hix/HostGame.h"
 #include "games/hix/QelAdAPI.h"
+#include "games/hix/ScreenFixture.h"
 
 namespace hix::test {
 namespace {
@@ -226,8 +226,8 @@ TEST(DialogBoxTest, ResultsOfEachTypeAndTheHostCallsTheyMake) {
         box->InitializeDialogBox("H", "B", "OK", "Cancel", 2, 2);
         box->buttonRelease(c.ok ? DialogBox::Menu_Ok : DialogBox::Menu_Cancel);
         EXPECT_EQ(game.takeHostCalls(), c.calls);
-        ASSERT_FALSE(journal.empty());
-        EXPECT_EQ(journal.back(), c.state + ".onEnter");
+        // Straight there: no entry of the main menu on the way to the upsell screen.
+        EXPECT_EQ(journal, std::vector<std::string>{c.state + ".onEnter"});
         if (c.type == DialogBox::DIALOG_RESTART && c.host) {
             EXPECT_EQ(game.app().mTotalZombiesKilled, 0);
         }

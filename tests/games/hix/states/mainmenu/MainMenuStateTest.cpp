@@ -1,6 +1,8 @@
 #include "games/hix/states/mainmenu/MainMenuState.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "framework/resources/images/ImageManager.h"
 #include "framework/resources/music/MusicManager.h"
@@ -8,9 +10,10 @@
 #include "framework/states/CStateManager.h"
 #include "framework/widgets/CWidgetManager.h"
 
-#include "games/hix/ScreenFixture.h"
+#include "games/hix/HixFoleyType.h"
 #include "games/hix/HixMusic.h"
 #include "games/hix/QelAdAPI.h"
+#include "games/hix/ScreenFixture.h"
 #include "games/hix/logic/UI/DialogBox.h"
 #include "games/hix/resources/HixImages.h"
 
@@ -248,6 +251,23 @@ TEST(MainMenuStateTest, StartsAnnounceModeAndLevelAndEnterTheLevelIntroOnTheAnsw
     }
 }
 
+TEST(MainMenuStateTest, EnteringTheMenuEndsAGameStillOpenOnceAndResetsTheScore) {
+    ScreenFixture game(GameConfig{.hostInterface = true});
+    game.changeState(HixApp::STATE_MAIN_MENU);
+    EXPECT_EQ(game.takeHostCalls(), std::vector<std::string>{});
+    // The end of the adventure leads to the menu with the game it announced still open.
+    game.app().mGameAnnounced = true;
+    game.app().mTotalZombiesKilled = 9;
+    game.app().adAPI->setScore(9);
+    game.changeState(HixApp::STATE_MAIN_MENU);
+    EXPECT_EQ(game.takeHostCalls(),
+              (std::vector<std::string>{"call ScoreSubmit <game><score>9</score><time>0</time></game>",
+                                        "call GameEnd <gamedata></gamedata>"}));
+    EXPECT_EQ(game.app().mTotalZombiesKilled, 0);
+    game.changeState(HixApp::STATE_MAIN_MENU);
+    EXPECT_EQ(game.takeHostCalls(), std::vector<std::string>{});
+}
+
 TEST(MainMenuStateTest, TheAdventureIntroBlinksTheSignAndDisablesTheMenu) {
     ScreenFixture game;
     MainMenuState& menu = enterMenu(game);
@@ -261,12 +281,16 @@ TEST(MainMenuStateTest, TheAdventureIntroBlinksTheSignAndDisablesTheMenu) {
         EXPECT_TRUE(widget->disabled);
         EXPECT_TRUE(widget->visible);
     }
-    for (int tick = 1; tick <= 40; ++tick) {
+    auto& sounds = game.app().soundManager();
+    const std::string& laugh = HixFoleyType::EVILLAUGH.variations().front();
+    for (int tick = 1; tick <= 130; ++tick) {
         game.tick();
         bool highlighted = tick % 20 < 10;
         const framework::ImageInst& expected =
             highlighted ? *menu.mAdventureButton->mOverImage : *menu.mAdventureButton->mUpImage;
         ASSERT_TRUE(samePixels(*menu.mAdventureButton->mDisabledImage, expected)) << tick;
+        // The evil laugh sounds on tick 125 of the intro, not before.
+        ASSERT_EQ(sounds.getNumPlaying(laugh), tick >= 125 ? 1 : 0) << tick;
     }
 }
 
@@ -291,18 +315,21 @@ TEST(MainMenuStateTest, TheSoundBoxesStoreThePlayersSwitchAndIgnoreAMasterMute) 
 }
 
 TEST(MainMenuStateTest, SwitchesSurviveARestartOfTheProgram) {
-    nlohmann::json record = {{"soundOn", true}};
-    nlohmann::json stored;
+    std::filesystem::path store =
+        std::filesystem::temp_directory_path() / ("hix-menu-store-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(store);
     {
-        ScreenFixture game(GameConfig{}, &record);
-        MainMenuState& menu = enterMenu(game);
-        menu.mSoundCheckBox->setChecked(false, true);
-        stored = game.app().mSaveObject;
+        ScreenFixture game(GameConfig{.storeDir = store});
+        enterMenu(game);
+        game.click(412 + 20, 352 + 14);
     }
-    ScreenFixture again(GameConfig{}, &stored);
+    ScreenFixture again(GameConfig{.storeDir = store});
     EXPECT_TRUE(again.app().soundManager().isMuted());
+    EXPECT_FALSE(again.app().musicManager().isMuted());
     MainMenuState& menu = enterMenu(again);
     EXPECT_FALSE(menu.mSoundCheckBox->isChecked());
+    EXPECT_TRUE(menu.mMusicCheckBox->isChecked());
+    std::filesystem::remove_all(store);
 }
 
 // The upsell sign and the minigame button, with the upsell switch and the interface on and off.

@@ -1,6 +1,8 @@
 #include "games/hix/states/playing/OptionsMenuState.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "framework/resources/music/MusicManager.h"
 #include "framework/resources/sound/SoundManager.h"
@@ -8,9 +10,9 @@
 #include "framework/states/CStateManager.h"
 #include "framework/widgets/CWidgetManager.h"
 
-#include "games/hix/ScreenFixture.h"
 #include "games/hix/HostGame.h"
 #include "games/hix/QelAdAPI.h"
+#include "games/hix/ScreenFixture.h"
 #include "games/hix/logic/Board.h"
 #include "games/hix/logic/UI/OptionsDialog.h"
 
@@ -86,16 +88,14 @@ TEST(OptionsMenuStateTest, PanelLayoutAndWhatTheStateHoldsWhileUp) {
     EXPECT_TRUE(app.mBoard->mMenuButton->disabled);
     EXPECT_TRUE(app.musicManager().isPaused());
 
-    // A pause screen over the options: the application resumes the audio before it pops the
-    // screen, and the options hold it paused again.
-    JournalState pause("PauseScreen", nullptr);
-    app.stateManager().bindState(HixApp::STATE_PAUSE_SCREEN, &pause);
-    app.stateManager().pushState(HixApp::STATE_PAUSE_SCREEN);
-    app.musicManager().resumeMusic();
-    app.soundManager().resumeAll();
-    app.stateManager().popState();
-    EXPECT_TRUE(app.musicManager().isPaused());
+    // The page pauses over the options and resumes: the application resumes the audio before it
+    // pops the pause screen, and the options hold it paused again.
+    app.togglePause(true);
+    EXPECT_EQ(f.stackSize(), 3u);
+    app.togglePause(false);
     EXPECT_EQ(f.stackSize(), 2u);
+    EXPECT_TRUE(app.musicManager().isPaused());
+    EXPECT_TRUE(app.mOptionsMenu);
 }
 
 TEST(OptionsMenuStateTest, ConfirmationTextsByModeAndCancelGivesThePanelBack) {
@@ -218,6 +218,27 @@ TEST(OptionsMenuStateTest, SwitchesApplyOnExitAndAMasterMuteNeverOverwritesThem)
     EXPECT_EQ(app.mSaveObject["soundOn"], false);
     EXPECT_FALSE(app.musicManager().isMuted());
     EXPECT_TRUE(app.soundManager().isMuted());
+}
+
+TEST(OptionsMenuStateTest, TheSwitchesSurviveARestartOfTheProgram) {
+    std::filesystem::path store =
+        std::filesystem::temp_directory_path() / ("hix-store-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(store);
+    {
+        OptionsFixture f(GameConfig{.storeDir = store});
+        f.game.click(320 + 14, 140 + 13);
+        f.game.click(320 + 14, 170 + 13);
+        f.panel().buttonRelease(OptionsDialog::Menu_BackToGame);
+    }
+    {
+        OptionsFixture f(GameConfig{.storeDir = store});
+        HixApp& app = f.game.app();
+        EXPECT_TRUE(app.soundManager().isMuted());
+        EXPECT_TRUE(app.musicManager().isMuted());
+        EXPECT_FALSE(f.panel().mSoundCheckBox->isChecked());
+        EXPECT_FALSE(f.panel().mMusicCheckBox->isChecked());
+    }
+    std::filesystem::remove_all(store);
 }
 
 TEST(OptionsMenuStateTest, TheFullVersionButtonAsksThePageOrOpensTheLink) {

@@ -9,7 +9,7 @@
 #include "framework/graphics/Graphics2D.h"
 
 #include "games/hix/logic/Zombies/Zombie.h"
-#include "games/hix/logic/Zombies/ZombieLawn.h"
+#include "games/hix/assets/logic/Zombies/ZombieLawn.h"
 
 namespace hix::test {
 namespace {

@@ -8,9 +8,9 @@
 
 namespace hix::test {
 
-// A board of its own for each test, on the game application over the built data folder with the
-// resource library loaded (the zombies' animations and effects are the packaged ones). The game's
-// random stream is seeded, so every test sees the same draws.
+// A board of its own for each test (adventure level 3, no level set-up) on the shared lawn
+// application, whose zombies play the packaged animations and effects. The game's random stream
+// is seeded, so every test sees the same draws.
 class ZombieLawn : public ::testing::Test {
 protected:
     static void SetUpTestSuite();

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "games/hix/HixApp.h"
-#include "games/hix/logic/Board.h"
 #include "games/hix/assets/logic/LawnTestSupport.h"
+#include "games/hix/logic/Board.h"
 
 namespace hix {
 class CPlant;

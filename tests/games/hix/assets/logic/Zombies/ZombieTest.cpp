@@ -9,14 +9,17 @@
 #include "platform/Random.h"
 
 #include "framework/resources/reanimator/Reanimation.h"
+#include "framework/resources/sound/SoundManager.h"
 
 #include "games/hix/HixApp.h"
+#include "games/hix/HixFoleyType.h"
 #include "games/hix/logic/Board.h"
 #include "games/hix/logic/Challenge.h"
 #include "games/hix/logic/Coin.h"
 #include "games/hix/logic/GridItem.h"
+#include "games/hix/assets/logic/LawnTestSupport.h"
 #include "games/hix/logic/Plants/CPlant.h"
-#include "games/hix/logic/Zombies/ZombieLawn.h"
+#include "games/hix/assets/logic/Zombies/ZombieLawn.h"
 
 namespace hix::test {
 namespace {
@@ -85,6 +88,31 @@ TEST_F(ZombieTest, EachKindStartsWithItsHealthArmourPhaseAndPlace) {
             EXPECT_EQ(z.mPosY, 77 + 67 * 2 - 30);
             EXPECT_GT(z.mVelX, 0.2);
         }
+    }
+}
+
+TEST_F(ZombieTest, SetUpDrawsItsRandomValuesInOrder) {
+    {
+        // The board's variant draw, then start, groan, the walk (the second), its speed pick, and the
+        // set-up's own speed pick.
+        platform::ScriptedRandom draws({0.9, 0.5, 0.0, 0.6, 0.5, 0.0});
+        Zombie& z = add(Board::ZOMBIE_NORMAL);
+        EXPECT_EQ(draws.remaining(), 0u);
+        EXPECT_DOUBLE_EQ(z.mPosX, 527 + 0.5 * 27);
+        EXPECT_EQ(z.mGroanCounter, 400);
+        EXPECT_EQ(*z.mBodyReanim->currentTrack(), "anim_walk");
+        EXPECT_DOUBLE_EQ(z.mVelX, 0.23);
+        EXPECT_EQ(z.mAnimTicksPerFrame, 12);
+    }
+    {
+        // Variant, start, groan, its own start, then a pick of the running speed.
+        platform::ScriptedRandom draws({0.9, 0.1, 0.2, 0.5, 0.9, 0.5});
+        Zombie& z = add(Board::ZOMBIE_POLEVAULTER);
+        EXPECT_EQ(draws.remaining(), 0u);
+        EXPECT_DOUBLE_EQ(z.mPosX, 590 + 0.5 * 7);
+        EXPECT_EQ(z.mGroanCounter, 420);
+        EXPECT_EQ(*z.mBodyReanim->currentTrack(), "anim_run");
+        EXPECT_DOUBLE_EQ(z.mVelX, 0.67);
     }
 }
 
@@ -182,6 +210,59 @@ TEST_F(ZombieTest, ArmDropsAtTwoThirdsAndHeadAtOneThird) {
         EXPECT_EQ(z.mHasArm, c.arm);
         EXPECT_EQ(z.mHasHead, c.head);
         EXPECT_EQ(z.mZombiePhase == Zombie::PHASE_ZOMBIE_DYING, c.hitTo == 0);
+    }
+}
+
+// Plays of a sound kind now sounding; the clock first moves past the kind's repeat guard.
+int playing(const framework::FoleyType& type) {
+    int n = 0;
+    for (const std::string& id : type.variations()) {
+        n += LawnApp::get().app().soundManager().getNumPlaying(id);
+    }
+    return n;
+}
+
+TEST_F(ZombieTest, TheSoundsOfHitsDependOnTheirKind) {
+    struct Case {
+        const char* what;
+        int kind, damage, flags;
+        const framework::FoleyType* sound;
+        bool plays;
+    } const cases[] = {
+        {"a pea knocks on a door", Board::ZOMBIE_DOOR, 20, 0, &HixFoleyType::SHIELD_HIT, true},
+        {"fume passes a door quietly", Board::ZOMBIE_DOOR, 20, 1, &HixFoleyType::SHIELD_HIT, false},
+        {"a pea tears the paper silently", Board::ZOMBIE_NEWSPAPER, 150, 0, &HixFoleyType::NEWSPAPER_RIP,
+         false},
+        {"a snow pea tears it loudly", Board::ZOMBIE_NEWSPAPER, 150, 2, &HixFoleyType::NEWSPAPER_RIP, true},
+        {"fume tears it loudly", Board::ZOMBIE_NEWSPAPER, 150, 1, &HixFoleyType::NEWSPAPER_RIP, true},
+        {"a lost arm pops", Board::ZOMBIE_NORMAL, 100, 0, &HixFoleyType::LIMBS_POP, true},
+        {"a cone zombie's arm goes silently", Board::ZOMBIE_TRAFFIC_CONE, 470, 0, &HixFoleyType::LIMBS_POP,
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Zombie& z = add(c.kind);
+        LawnApp::get().runtime().frame(150);
+        int before = playing(*c.sound);
+        z.TakeDamage(c.damage, c.flags);
+        EXPECT_EQ(playing(*c.sound) > before, c.plays);
+    }
+}
+
+TEST_F(ZombieTest, TheDoorZombieFallsWithoutASound) {
+    for (int kind : {Board::ZOMBIE_NORMAL, Board::ZOMBIE_DOOR}) {
+        SCOPED_TRACE(kind);
+        Zombie& z = add(kind);
+        z.mShieldType = Board::SHIELDTYPE_NONE;
+        z.TakeDamage(270, Board::DAMAGE_DOESNT_CAUSE_FLASH);
+        LawnApp::get().runtime().frame(150);
+        int before = playing(HixFoleyType::ZOMBIE_FALLING);
+        bool fell = false;
+        for (int i = 0; i < 300 && !fell; ++i) {
+            z.Update();
+            fell = playing(HixFoleyType::ZOMBIE_FALLING) > before;
+        }
+        EXPECT_EQ(fell, kind == Board::ZOMBIE_NORMAL);
     }
 }
 
@@ -292,6 +373,22 @@ TEST_F(ZombieTest, ChillKeepsTheLongerCount) {
     EXPECT_EQ(z.mChilledCounter, 1000);
 }
 
+TEST_F(ZombieTest, ChillHalvesTheWalkAndOutlastsDeath) {
+    Zombie& warm = add(Board::ZOMBIE_NORMAL);
+    Zombie& cold = add(Board::ZOMBIE_NORMAL);
+    cold.mVelX = warm.mVelX;
+    cold.mBodyReanim->setCurrentTrack(*warm.mBodyReanim->currentTrack());
+    cold.UpdateAnimSpeed();
+    cold.ApplyChill();
+    EXPECT_DOUBLE_EQ(cold.mBodyReanim->animRate(), warm.mBodyReanim->animRate() / 2);
+    EXPECT_DOUBLE_EQ(cold.ZombieTargetLeadX(100), cold.GetZombieRect().x + 14 - cold.mVelX * 0.4 * 100);
+    cold.TakeDamage(270, 0);
+    tick(cold, 300);
+    EXPECT_GT(cold.mChilledCounter, 0) << "a dying zombie stays blue";
+    tick(cold, 2000);
+    EXPECT_TRUE(cold.mDead);
+}
+
 TEST_F(ZombieTest, AHeadlessZombieDies35PixelsShortOfItsHouseLine) {
     struct Case {
         int kind, line;
@@ -323,14 +420,18 @@ TEST_F(ZombieTest, AZombieWithItsHeadAtItsHouseLineEndsTheGame) {
         {Board::ZOMBIE_NORMAL, -50}, {Board::ZOMBIE_POLEVAULTER, -75}, {Board::ZOMBIE_FOOTBALL, -100}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
+        // Each case is a level of its own: a level is lost only once.
+        board().mGameScene = Board::SCENE_PLAYING;
         Zombie& z = add(c.kind);
         z.mIsEating = true;
         place(z, c.line + 1);
         z.Update();
         EXPECT_EQ(z.mPosX, c.line + 1);
+        EXPECT_EQ(board().mGameScene, Board::SCENE_PLAYING);
         place(z, c.line);
         z.Update();
         EXPECT_EQ(z.mPosX, -95) << "it stands in the doorway";
+        EXPECT_EQ(board().mGameScene, Board::SCENE_ZOMBIES_WON);
     }
 }
 
@@ -509,6 +610,11 @@ TEST_F(ZombieTest, AnExplosionBurnsZombiesButAStrongFootballHelmetHolds) {
     ASSERT_TRUE(dying.IsDeadOrDying());
     dying.ApplyBurn();
     EXPECT_TRUE(dying.mDead);
+
+    Zombie& mowed = add(Board::ZOMBIE_NORMAL);
+    mowed.TakeDamage(270, 0);
+    mowed.MowDown();
+    EXPECT_TRUE(mowed.mDead) << "a falling zombie run over goes at once";
 }
 
 TEST_F(ZombieTest, AMowedZombieLosesItsPartsAndDiesAtOnce) {

@@ -4,8 +4,11 @@
 
 #include "platform/Random.h"
 
+#include "framework/resources/foley/FoleyType.h"
 #include "framework/resources/reanimator/Reanimation.h"
+#include "framework/resources/sound/SoundManager.h"
 
+#include "games/hix/HixFoleyType.h"
 #include "games/hix/logic/Plants/CPlant.h"
 #include "games/hix/logic/Projectile.h"
 #include "games/hix/logic/Zombies/Zombie.h"
@@ -170,6 +173,58 @@ TEST_F(ShootingPlantTest, AMuzzleEffectMakesTheListWalkUpdateTheShooterTwice) {
     mBoard->mRenderManager.update();
     EXPECT_EQ(Flying().size(), 2u);
     EXPECT_EQ(snow.mLaunchCounter, pea.mLaunchCounter - 1);
+}
+
+int32_t Playing(HixApp& app, const framework::FoleyType& type) {
+    int32_t playing = 0;
+    for (const std::string& id : type.variations()) {
+        playing += app.soundManager().getNumPlaying(id);
+    }
+    return playing;
+}
+
+TEST_F(ShootingPlantTest, ThePeaIsThrownWithItsSoundWhenItLeavesNotAtTheTrigger) {
+    // Past the sound's repeat guard of any earlier test.
+    LawnApp::get().runtime().frame(200);
+    CPlant& pea = Plant(B::SEED_PEASHOOTER, 0, 0, {0, 0.5});
+    AddZombie(B::ZOMBIE_NORMAL, 0, 300);
+    const int32_t before = Playing(mApp, HixFoleyType::THROW);
+    platform::ScriptedRandom draws({0});
+    for (int tick = 1; tick < 35; ++tick) {
+        pea.Update();
+    }
+    EXPECT_EQ(Playing(mApp, HixFoleyType::THROW), before);
+    pea.Update();
+    EXPECT_EQ(Playing(mApp, HixFoleyType::THROW), before + 1);
+}
+
+// The fume reaches from x + 40 to x + 270: every zombie overlapping that stretch takes 20 once a
+// shot, 49 ticks after the trigger, a screen door and the zombie behind it alike; a zombie whose
+// rectangle only touches the stretch starts a fume but takes nothing.
+TEST_F(ShootingPlantTest, AFumeHurtsEveryZombieInItsStretchOnceAndGoesThroughDoors) {
+    mBoard->mBackground = B::BACKGROUND_2_NIGHT;
+    CPlant& fume = Plant(B::SEED_FUMESHROOM, 1, 2, {0, 0.5});
+    const double start = fume.mX + 40;
+    Zombie& touching = AddZombie(B::ZOMBIE_NORMAL, 2, start + 230);
+    {
+        platform::ScriptedRandom draws(Zeros(2));
+        fume.Update();
+    }
+    EXPECT_EQ(fume.mShootingCounter, 50) << "a touching zombie is a target";
+    Zombie& first = AddZombie(B::ZOMBIE_NORMAL, 2, start - 27);
+    Zombie& door = AddZombie(B::ZOMBIE_DOOR, 2, start + 100);
+    Zombie& otherRow = AddZombie(B::ZOMBIE_NORMAL, 1, start + 100);
+    for (int tick = 2; tick < 50; ++tick) {
+        fume.Update();
+    }
+    EXPECT_EQ(first.mBodyHealth, first.mBodyMaxHealth);
+    fume.Update();
+    EXPECT_EQ(first.mBodyHealth, first.mBodyMaxHealth - 20);
+    EXPECT_EQ(door.mShieldHealth, door.mShieldMaxHealth - 20);
+    EXPECT_EQ(door.mBodyHealth, door.mBodyMaxHealth - 20);
+    EXPECT_EQ(touching.mBodyHealth, touching.mBodyMaxHealth);
+    EXPECT_EQ(otherRow.mBodyHealth, otherRow.mBodyMaxHealth);
+    EXPECT_TRUE(Flying().empty());
 }
 
 } // namespace
