@@ -3,8 +3,10 @@ PRESET ?= release
 BUILD_DIR := build/$(PRESET)
 RUN_ARGS ?=
 WEB_PORT ?= 8080
+# Seconds each fuzz program runs (they run side by side).
+FUZZ_SECONDS ?= 60
 
-.PHONY: all deps web-deps configure build run test bench clean web serve-web browser-test-deps
+.PHONY: all deps web-deps fuzz-deps configure build run test bench fuzz clean web serve-web browser-test-deps
 
 all: build
 
@@ -13,6 +15,9 @@ deps:
 
 web-deps:
 	@scripts/install-deps.sh --web
+
+fuzz-deps:
+	@scripts/install-deps.sh --fuzz
 
 configure: deps
 	@cmake --preset $(PRESET) > /dev/null
@@ -47,6 +52,13 @@ browser-test-deps:
 bench: PRESET = release
 bench: build
 	@for b in $(BUILD_DIR)/bench/*_bench; do echo "== $$b"; $$b || exit 1; done
+
+# The fuzz programs of fuzz/, seeded from the release build's assets; crash inputs are kept in
+# build/fuzz/crashes/ (scripts/fuzz.sh).
+fuzz: fuzz-deps
+	@cmake --preset release > /dev/null
+	@cmake --build --preset release
+	@scripts/fuzz.sh $(FUZZ_SECONDS)
 
 clean:
 	rm -rf build

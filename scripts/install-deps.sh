@@ -2,14 +2,17 @@
 # Installs the Debian packages the build, the tests and the asset pipeline need.
 # With --web also what the web build and its browser test need: Emscripten, Chromium, and the
 # source of pugixml (from its Debian source package, unpacked into .cache/debian-src/pugixml).
+# With --fuzz also what the fuzz preset needs: clang and its sanitizer and libFuzzer runtimes.
 # Idempotent and quiet when everything is already present.
 set -euo pipefail
 
 web=no
+fuzz=no
 for arg in "$@"; do
     case "$arg" in
         --web) web=yes ;;
-        *) echo "usage: $0 [--web]" >&2; exit 2 ;;
+        --fuzz) fuzz=yes ;;
+        *) echo "usage: $0 [--web] [--fuzz]" >&2; exit 2 ;;
     esac
 done
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -17,7 +20,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 packages=(
     build-essential cmake ninja-build pkg-config git
     libgtest-dev libgmock-dev libbenchmark-dev
-    libpugixml-dev nlohmann-json3-dev libstb-dev
+    libpugixml-dev nlohmann-json3-dev libstb-dev libspng-dev
     libsdl2-dev libsdl2-mixer-dev
     libpixman-1-dev librsvg2-bin
     lame libmpg123-dev
@@ -29,6 +32,9 @@ if [[ $web == yes ]]; then
     packages+=(emscripten chromium dpkg-dev)
     # A Node.js from elsewhere does; else Debian's, whose npm installs the browser test's Playwright.
     command -v npm > /dev/null || packages+=(nodejs npm)
+fi
+if [[ $fuzz == yes ]]; then
+    packages+=(clang libclang-rt-dev)
 fi
 
 missing=()

@@ -3,7 +3,9 @@
 # host.
 #   pugixml        from its Debian source package, which scripts/install-deps.sh --web unpacks
 #   nlohmann-json  header-only, from the Debian package
-#   stb            header-only, from the Debian package
+#   stb            header-only, from the Debian package; the native builds decode pictures with
+#                  libspng, which has no source here, so the web build decodes with stb behind the
+#                  header's size check and a guard against an empty first image-data chunk
 
 set(HIX_PUGIXML_SOURCE_DIR "${PROJECT_SOURCE_DIR}/.cache/debian-src/pugixml"
     CACHE PATH "Unpacked Debian source package of pugixml")

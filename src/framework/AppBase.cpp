@@ -565,7 +565,8 @@ nlohmann::json& AppBase::getSaveData() {
         if (stored.is_object()) {
             *mSaveData = stored;
         } else {
-            log("The stored save record is not a record; starting with an empty one", "ERROR");
+            // The next save replaces it: keep the store's text first, so nothing is lost.
+            store->keepAside("the save record is not a record; starting with an empty one");
         }
     }
     return *mSaveData;

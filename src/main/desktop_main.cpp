@@ -8,7 +8,8 @@
 #include "platform/Random.h"
 #include "platform/sdl/SdlRuntime.h"
 
-#include "BootApp.h"
+#include "games/hix/HixMain.h"
+
 #include "ProgramFolder.h"
 
 namespace {
@@ -61,8 +62,7 @@ int main(int argc, char** argv) {
     }
     try {
         platform::SdlRuntime runtime(options);
-        boot::BootApp app;
-        app.launch();
+        hix::HixMain app;
         return runtime.run();
     } catch (const platform::Error& e) {
         std::cerr << "hix: " << e.what() << "\n";

@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <string>
 
 #include "platform/Error.h"
@@ -10,14 +11,20 @@
 #include "platform/headless/HeadlessRuntime.h"
 #include "platform/headless/HeadlessScript.h"
 
-#include "BootApp.h"
+#include "games/hix/HixMain.h"
+#include "games/hix/HixProbe.h"
+#include "games/hix/ScenarioStart.h"
+
 #include "ProgramFolder.h"
 
 namespace {
 
 int usage() {
-    std::cerr << "usage: hix-headless [--data DIR] [--seed N] [--store DIR] --script FILE|-\n"
-                 "  --data DIR    the game's folder (default: the program's own folder)\n";
+    std::cerr
+        << "usage: hix-headless [--data DIR] [--seed N] [--store DIR] [--start MODE[:LEVEL]] --script "
+           "FILE|-\n"
+           "  --data DIR    the game's folder (default: the program's own folder)\n"
+           "  --start MODE[:LEVEL]  once loaded, begin that game (adventure[:1..14], survival, puzzle)\n";
     return 2;
 }
 
@@ -27,6 +34,7 @@ int main(int argc, char** argv) {
     platform::HeadlessOptions options;
     options.dataDir = programFolder();
     std::string scriptPath;
+    std::optional<hix::ScenarioStart> start;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         if (i + 1 >= argc) {
@@ -44,6 +52,11 @@ int main(int argc, char** argv) {
                 return usage();
             }
             platform::seedRandom(seed);
+        } else if (arg == "--start") {
+            start = hix::ScenarioStart::Parse(value);
+            if (!start) {
+                return usage();
+            }
         } else if (arg == "--script") {
             scriptPath = value;
         } else {
@@ -66,8 +79,11 @@ int main(int argc, char** argv) {
     platform::log::setStderr(false);
     platform::HeadlessRuntime runtime(options);
     platform::HeadlessScript runner(runtime, std::cout);
-    boot::BootApp app;
-    app.launch();
+    hix::HixMain app;
+    if (start) {
+        start->Arm(app);
+    }
+    runner.setProbe([&app] { return hix::HixProbe::ProbeLine(app); });
     try {
         runner.run(script);
     } catch (const platform::Error& e) {

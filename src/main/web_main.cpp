@@ -5,7 +5,7 @@
 #include "platform/Log.h"
 #include "platform/web/browser/BrowserRuntime.h"
 
-#include "BootApp.h"
+#include "games/hix/HixMain.h"
 
 int main() {
     // The page shows the log in its console, line by line, through the runtime.
@@ -13,8 +13,7 @@ int main() {
     try {
         // Both live as long as the page: the page's event loop runs the game after main returns.
         static platform::BrowserRuntime runtime;
-        static boot::BootApp app;
-        app.launch();
+        static hix::HixMain app;
         return runtime.run();
     } catch (const platform::Error& e) {
         std::cerr << "hix: " << e.what() << "\n";

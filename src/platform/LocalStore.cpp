@@ -16,13 +16,13 @@ namespace {
 
 class MemoryStore : public LocalStore {
 public:
-    MemoryStore(const std::string& name, std::string& backing) : LocalStore(name), mBacking(backing) {
+    MemoryStore(const std::string& name, std::string& backing, std::string& aside)
+        : LocalStore(name), mBacking(backing), mAside(aside) {
         if (mBacking.empty()) {
             return;
         }
-        auto parsed = nlohmann::json::parse(mBacking, nullptr, false);
-        if (parsed.is_object()) {
-            mData = std::move(parsed);
+        if (auto parsed = parseTree(mBacking)) {
+            mData = std::move(*parsed);
         } else {
             log::write("ERROR", "Store '" + name + "' held no readable record; starting empty");
         }
@@ -31,9 +31,14 @@ public:
         mBacking = mData.dump();
         return true;
     }
+    void keepAside(const std::string& why) override {
+        mAside = mBacking;
+        log::write("ERROR", "Store '" + mName + "': " + why + "; kept as '" + mName + ".corrupt'");
+    }
 
 private:
     std::string& mBacking;
+    std::string& mAside;
 };
 
 bool writeAll(int fd, const std::string& text) {
@@ -53,8 +58,29 @@ bool writeAll(int fd, const std::string& text) {
 
 } // namespace
 
+std::optional<nlohmann::json> LocalStore::parseTree(const std::string& text) {
+    // The parser itself keeps no recursion, but writing the tree out does: values nested deeper
+    // than the bound are dropped while parsing and the whole text refused, so nothing read can
+    // be deep.
+    bool tooDeep = false;
+    auto bound = [&tooDeep](int depth, nlohmann::json::parse_event_t event, nlohmann::json&) {
+        if (depth > kMaxDepth && (event == nlohmann::json::parse_event_t::object_start ||
+                                  event == nlohmann::json::parse_event_t::array_start)) {
+            tooDeep = true;
+            return false;
+        }
+        return !tooDeep;
+    };
+    auto parsed = nlohmann::json::parse(text, bound, false);
+    if (tooDeep || !parsed.is_object()) {
+        return std::nullopt;
+    }
+    return parsed;
+}
+
 std::unique_ptr<LocalStore> MemoryStoreSpace::open(const std::string& name) {
-    return std::make_unique<MemoryStore>(name, mFlushed[name]);
+    std::string& backing = mFlushed[name];
+    return std::make_unique<MemoryStore>(name, backing, mFlushed[name + ".corrupt"]);
 }
 
 std::string& MemoryStoreSpace::flushedText(const std::string& name) {
@@ -71,23 +97,38 @@ FileStore::FileStore(std::filesystem::path directory, const std::string& name)
     std::stringstream text;
     text << in.rdbuf();
     bool readOk = static_cast<bool>(in) || in.eof();
-    auto parsed = readOk ? nlohmann::json::parse(text.str(), nullptr, false) : nlohmann::json();
-    if (readOk && parsed.is_object()) {
-        mData = std::move(parsed);
+    std::optional<nlohmann::json> parsed = readOk ? parseTree(text.str()) : std::nullopt;
+    if (parsed) {
+        mData = std::move(*parsed);
         return;
     }
+    std::filesystem::path aside = freeAsidePath();
+    std::filesystem::rename(mPath, aside, ec);
+    log::write("ERROR",
+               "Store file " + mPath.string() + " is unreadable or corrupt; " +
+                   (ec ? "could not move it aside (" + ec.message() + ")" : "kept as " + aside.string()) +
+                   "; starting with an empty record");
+}
+
+std::filesystem::path FileStore::freeAsidePath() const {
     // Never overwrite an earlier corrupt copy: number the later ones.
+    std::error_code ec;
     std::filesystem::path aside = mPath;
     aside += ".corrupt";
     for (int n = 1; std::filesystem::exists(aside, ec) && n < 1000; ++n) {
         aside = mPath;
         aside += ".corrupt." + std::to_string(n);
     }
-    std::filesystem::rename(mPath, aside, ec);
+    return aside;
+}
+
+void FileStore::keepAside(const std::string& why) {
+    std::error_code ec;
+    std::filesystem::path aside = freeAsidePath();
+    std::filesystem::copy_file(mPath, aside, ec);
     log::write("ERROR",
-               "Store file " + mPath.string() + " is unreadable or corrupt; " +
-                   (ec ? "could not move it aside (" + ec.message() + ")" : "kept as " + aside.string()) +
-                   "; starting with an empty record");
+               "Store file " + mPath.string() + ": " + why + "; " +
+                   (ec ? "could not keep a copy (" + ec.message() + ")" : "kept as " + aside.string()));
 }
 
 bool FileStore::flush() {

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -20,6 +21,17 @@ public:
     const nlohmann::json& data() const { return mData; }
     // Writes the tree out; false (with a log line) when it could not.
     virtual bool flush() = 0;
+    // Keeps a copy of what the store was read from under its corrupt name (as a store that could
+    // not be read at all is kept), so a part of the tree the reader refuses and replaces is not
+    // lost with the next flush. The reason is logged.
+    virtual void keepAside(const std::string& why) = 0;
+
+    // Deeper than any record written, and shallow enough that writing a tree can never exhaust the
+    // stack: a stored text nested deeper is corrupt.
+    static constexpr int kMaxDepth = 64;
+    // The object tree of a stored text, or nothing when the text is no JSON object or is nested
+    // deeper than kMaxDepth.
+    static std::optional<nlohmann::json> parseTree(const std::string& text);
 
 protected:
     explicit LocalStore(std::string name) : mName(std::move(name)), mData(nlohmann::json::object()) {}
@@ -28,7 +40,8 @@ protected:
 };
 
 // Keeps the tree in memory only; what was flushed survives in the backing it shares with later
-// stores of the same name made from the same MemoryStoreSpace.
+// stores of the same name made from the same MemoryStoreSpace. A copy kept aside goes to the
+// backing named "<name>.corrupt".
 class MemoryStoreSpace {
 public:
     std::unique_ptr<LocalStore> open(const std::string& name);
@@ -41,15 +54,19 @@ private:
 
 // A JSON file "<directory>/<name>.json". Writing goes through a temporary file that is synced
 // and renamed over the old one, so a crash leaves either the old or the new file, never half a
-// file. A file that is unreadable or not a JSON object is reported, moved aside to
-// "<name>.json.corrupt" so nothing is lost, and the store starts empty.
+// file. A file that is unreadable, not a JSON object or nested too deeply is reported, moved
+// aside to "<name>.json.corrupt" (numbered when that is taken) so nothing is lost, and the store
+// starts empty.
 class FileStore : public LocalStore {
 public:
     FileStore(std::filesystem::path directory, const std::string& name);
     bool flush() override;
+    void keepAside(const std::string& why) override;
     const std::filesystem::path& path() const { return mPath; }
 
 private:
+    std::filesystem::path freeAsidePath() const;
+
     std::filesystem::path mDirectory;
     std::filesystem::path mPath;
 };

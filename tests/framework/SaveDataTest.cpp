@@ -1,3 +1,4 @@
+#include <fstream>
 #include <gtest/gtest.h>
 
 #include "framework/AppTestSupport.h"
@@ -51,17 +52,45 @@ TEST(SaveData, SwitchesTurnLoadingAndSavingOff) {
     }
 }
 
-TEST(SaveData, DamagedRecordsNeverCrash) {
-    for (const char* stored : {R"({"saveData": 7})", R"({"saveData": [1, 2]})", "not json at all", ""}) {
+TEST(SaveData, DamagedRecordsNeverCrashAndAreKeptAside) {
+    std::string deep = R"({"saveData":{},"x":)" + std::string(100000, '[') + std::string(100000, ']') + "}";
+    for (const std::string& stored :
+         {std::string(R"({"saveData": 7})"), std::string(R"({"saveData": "x"})"),
+          std::string(R"({"saveData": [1, 2]})"), std::string("not json at all"), deep, std::string()}) {
         AppFixture f;
         f.runtime->memoryStores().flushedText("hix") = stored;
         f.startUp();
-        EXPECT_TRUE(f.app->getSaveData().is_object()) << stored;
-        EXPECT_TRUE(f.app->getSaveData().empty()) << stored;
+        EXPECT_TRUE(f.app->getSaveData().is_object()) << stored.substr(0, 40);
+        EXPECT_TRUE(f.app->getSaveData().empty()) << stored.substr(0, 40);
+        f.app->setSaveData({{"level", 1}});
         f.app->setSaveData({{"level", 1}});
         EXPECT_EQ(nlohmann::json::parse(f.runtime->memoryStores().flushedText("hix"))["saveData"]["level"],
                   1);
+        if (stored.starts_with(R"({"saveData": )")) {
+            EXPECT_EQ(f.runtime->memoryStores().flushedText("hix.corrupt"), stored)
+                << "a record of the wrong type is kept before the next save replaces it";
+        }
     }
+}
+
+TEST(SaveData, WrongTypeRecordOnDiskIsKeptAside) {
+    TempDataDir stores;
+    stores.write("hix.json", R"({"saveData": "level 9"})");
+    AppFixture f;
+    platform::HeadlessOptions options;
+    options.dataDir = f.dir.path();
+    options.storeDir = stores.path();
+    f.app.reset();
+    f.runtime = std::make_unique<platform::HeadlessRuntime>(options);
+    f.app = std::make_unique<TestApp>();
+    f.startUp();
+    platform::log::Capture capture;
+    EXPECT_TRUE(f.app->getSaveData().empty());
+    EXPECT_TRUE(capture.contains("the save record is not a record"));
+    f.app->setSaveData({{"level", 3}});
+    std::ifstream kept(stores.path() / "hix.json.corrupt", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), R"({"saveData": "level 9"})");
+    EXPECT_EQ(TestApp().getSaveData()["level"], 3);
 }
 
 TEST(SaveData, CorruptSaveFileOnDiskIsKeptAside) {

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sstream>
+#include <vector>
 
 #include "platform/Png.h"
 
@@ -31,9 +33,9 @@ struct Program : ::testing::Test {
     void TearDown() override { fs::remove_all(dir); }
 
     // Runs the script; returns the exit status and fills the output.
-    int run(const std::string& script, std::string& output) {
+    int run(const std::string& script, std::string& output, const std::string& options = "--seed 7") {
         std::ofstream(dir / "script.txt") << script;
-        std::string command = "'" + (game / "hix-headless").string() + "' --seed 7 --data '" +
+        std::string command = "'" + (game / "hix-headless").string() + "' " + options + " --data '" +
                               (dir / "game").string() + "' --script '" + (dir / "script.txt").string() +
                               "' 2>&1";
         FILE* pipe = popen(command.c_str(), "r");
@@ -50,7 +52,7 @@ struct Program : ::testing::Test {
 
 TEST_F(Program, OverlayCheatPrintsTheOverlayAndShotWritesTheScreen) {
     std::string output;
-    fs::path shot = dir / "boot.png";
+    fs::path shot = dir / "title.png";
     ASSERT_EQ(run("run 5\nkey 112\nrun 150\nshot " + shot.string() + "\n", output), 0) << output;
     EXPECT_NE(output.find("overlay Calculating..."), std::string::npos) << output;
     EXPECT_NE(output.find("overlay v0.9 [FPS: "), std::string::npos) << output;
@@ -59,7 +61,8 @@ TEST_F(Program, OverlayCheatPrintsTheOverlayAndShotWritesTheScreen) {
     std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), {});
     platform::Bitmap picture = platform::decodePng(bytes, "shot");
     EXPECT_EQ(picture.width(), 540);
-    EXPECT_NE(picture.getPixel32(10, 10), picture.getPixel32(10, 300)) << "sky above the lawn";
+    EXPECT_NE(picture.getPixel32(10, 10), picture.getPixel32(10, 300))
+        << "sky above the lawn of the title screen";
 }
 
 TEST_F(Program, UnknownLinesStopWithTheirNumber) {
@@ -68,12 +71,94 @@ TEST_F(Program, UnknownLinesStopWithTheirNumber) {
     EXPECT_NE(output.find("line 2: unknown command 'fly'"), std::string::npos) << output;
 }
 
-TEST_F(Program, BootScreenButtonAndCheckBoxAnswerTheMouse) {
+std::string scenario(const std::string& name) {
+    std::ifstream in(fs::path(HIX_SOURCE_DIR) / "tests/main/scenarios" / name);
+    return std::string((std::istreambuf_iterator<char>(in)), {});
+}
+
+TEST_F(Program, FromTheStartToTheTitleClickThePageHearsItsCallsInOrder) {
     std::string output;
-    ASSERT_EQ(run("run 10\nclick 100 345\nclick 250 345\nclick 250 345\nrun 1\n", output), 0) << output;
-    EXPECT_NE(output.find("[INFO]: music check box checked\n[INFO]: button 'Play a sound' clicked\n"
-                          "[INFO]: music check box unchecked\n[INFO]: music check box checked\n"),
-              std::string::npos)
+    ASSERT_EQ(run(scenario("title_click.txt"), output), 0) << output;
+    std::vector<std::string> calls;
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.starts_with("call ")) {
+            calls.push_back(line);
+        }
+    }
+    const std::string load100 = "call LoadBroadcast <data><percentcomplete>100</percentcomplete></data>";
+    // Load broadcasts at 3 and 6 seconds of application time, then the click's final one.
+    EXPECT_EQ(calls, (std::vector<std::string>{"call isProxyReady", "call setSWFIsReady", load100, load100,
+                                               load100, "call SessionReady <data></data>"}))
         << output;
     EXPECT_EQ(output.find("[ERROR]"), std::string::npos) << output;
+}
+
+TEST_F(Program, TheAdventureSignStartsTheIntroAndTheGameIsAnnouncedOnItsTick451) {
+    std::string script = scenario("adventure_start.txt");
+    for (size_t at; (at = script.find("@DIR@")) != std::string::npos;) {
+        script.replace(at, 5, dir.string());
+    }
+    std::string output;
+    ASSERT_EQ(run(script, output), 0) << output;
+    const std::string ready = "call GameReady <data><mode>0</mode><startlevel>1</startlevel></data>";
+    size_t before = output.find("shot " + (dir / "intro450.png").string());
+    size_t announced = output.find(ready);
+    size_t after = output.find("shot " + (dir / "intro451.png").string());
+    ASSERT_NE(announced, std::string::npos) << output;
+    EXPECT_LT(before, announced) << output;
+    EXPECT_LT(announced, after) << output;
+    EXPECT_EQ(output.find(ready, announced + 1), std::string::npos) << "announced twice";
+    // The page's answer goes on to the level intro; until that state is built the state stack
+    // says it is unbound, and nothing else fails.
+    size_t intro = output.find("[ERROR]: ID LevelIntro is unbound, cannot change states.");
+    EXPECT_GT(intro, after) << output;
+    EXPECT_EQ(output.find("[ERROR]", intro + 1), std::string::npos) << output;
+    // The intro's picture: the zombie hand has risen at the lower left of the menu.
+    std::ifstream file(dir / "intro450.png", std::ios::binary);
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), {});
+    platform::Bitmap picture = platform::decodePng(bytes, "shot");
+    EXPECT_EQ(picture.width(), 540);
+}
+
+// The probe lines of an output.
+std::vector<std::string> probes(const std::string& output) {
+    std::vector<std::string> lines;
+    std::istringstream in(output);
+    for (std::string line; std::getline(in, line);) {
+        if (line.starts_with("probe ")) {
+            lines.push_back(line);
+        }
+    }
+    return lines;
+}
+
+TEST_F(Program, StartBeginsTheGameOnceLoadedAndProbesTellTheState) {
+    std::string output;
+    ASSERT_EQ(run("probe\nrun 400\nprobe\n", output, "--seed 1 --start adventure:3"), 0) << output;
+    std::vector<std::string> lines = probes(output);
+    ASSERT_EQ(lines.size(), 2u) << output;
+    // Before the first frame nothing has started.
+    EXPECT_EQ(lines[0].find("{\"state\":\"\",\"mode\":0,\"level\":0,\"board\":false,"), 6u) << lines[0];
+    EXPECT_NE(lines[1].find("\"mode\":0,\"level\":3,"), std::string::npos) << lines[1];
+    EXPECT_NE(lines[1].find("\"plants\":["), std::string::npos) << lines[1];
+}
+
+TEST_F(Program, StartTakesOnlyAKnownModeAndAnAdventureLevel) {
+    for (const char* bad :
+         {"adventure:0", "adventure:15", "adventure:", "adventure:3x", "survival:2", "bowling"}) {
+        std::string output;
+        EXPECT_EQ(run("run 1\n", output, std::string("--start ") + bad), 2) << bad;
+        EXPECT_NE(output.find("usage: hix-headless"), std::string::npos) << bad;
+    }
+}
+
+TEST_F(Program, TheSameSeedAndScriptGiveTheSameProbes) {
+    const std::string script = "run 700\nprobe\nrun 1500\nprobe\nclick 270 200\nrun 1000\nprobe\n";
+    std::string first;
+    std::string second;
+    ASSERT_EQ(run(script, first, "--seed 5 --start adventure:2"), 0) << first;
+    ASSERT_EQ(run(script, second, "--seed 5 --start adventure:2"), 0) << second;
+    ASSERT_EQ(probes(first).size(), 3u) << first;
+    EXPECT_EQ(probes(first), probes(second));
 }

@@ -27,6 +27,16 @@ void writeFile(const fs::path& p, const std::string& text) {
     std::ofstream(p, std::ios::binary) << text;
 }
 
+std::string readFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// A record with one array nested `depth` levels below its top object.
+std::string nested(int depth) {
+    return R"({"saveData":{},"x":)" + std::string(depth, '[') + std::string(depth, ']') + "}";
+}
+
 } // namespace
 
 TEST(FileStore, FlushesAndReadsBack) {
@@ -57,9 +67,7 @@ TEST(FileStore, CorruptFileIsKeptAsideAndStoreStartsEmpty) {
         // A flush after that writes a new file and leaves the old bytes where they were put.
         store.data()["x"] = 1;
         ASSERT_TRUE(store.flush());
-        std::ifstream kept(dir.path / "hix.json.corrupt", std::ios::binary);
-        std::string keptText((std::istreambuf_iterator<char>(kept)), {});
-        EXPECT_EQ(keptText, std::string(bad));
+        EXPECT_EQ(readFile(dir.path / "hix.json.corrupt"), std::string(bad));
     }
 }
 
@@ -94,4 +102,49 @@ TEST(MemoryStore, SharesFlushedTextBetweenOpens) {
     log::Capture capture;
     EXPECT_TRUE(space.open("hix")->data().empty());
     EXPECT_TRUE(capture.contains("[ERROR]"));
+    space.flushedText("hix") = nested(100000);
+    auto deep = space.open("hix");
+    EXPECT_TRUE(deep->data().empty()) << "nested too deeply";
+    deep->keepAside("test");
+    EXPECT_EQ(space.flushedText("hix.corrupt"), nested(100000));
+}
+
+// Writing a tree recurses once per level: a store nested deeper than any record is refused when
+// read, so the next flush cannot exhaust the stack.
+TEST(FileStore, StoreNestedTooDeeplyIsKeptAsideAndFlushesSafely) {
+    TempDir dir;
+    std::string deep = nested(100000);
+    writeFile(dir.path / "hix.json", deep);
+    log::Capture capture;
+    FileStore store(dir.path, "hix");
+    EXPECT_TRUE(store.data().empty());
+    EXPECT_TRUE(capture.contains("corrupt"));
+    EXPECT_EQ(readFile(dir.path / "hix.json.corrupt"), deep);
+    store.data()["saveData"] = {{"level", 2}};
+    ASSERT_TRUE(store.flush());
+    EXPECT_EQ(FileStore(dir.path, "hix").data()["saveData"]["level"], 2);
+}
+
+TEST(LocalStore, NestingBoundLiesJustPastTheDeepestAcceptedTree) {
+    // The top object is level 0: LocalStore::kMaxDepth containers below it still read.
+    EXPECT_TRUE(LocalStore::parseTree(nested(LocalStore::kMaxDepth)));
+    EXPECT_FALSE(LocalStore::parseTree(nested(LocalStore::kMaxDepth + 1)));
+    EXPECT_FALSE(LocalStore::parseTree(R"({"a":{"b":)" + std::string(LocalStore::kMaxDepth, '{') +
+                                       std::string(LocalStore::kMaxDepth + 2, '}')));
+    EXPECT_FALSE(LocalStore::parseTree("[]"));
+    EXPECT_FALSE(LocalStore::parseTree("{\"a\": 1"));
+    EXPECT_EQ(LocalStore::parseTree(R"({"a": [1, {"b": "c"}]})")->at("a")[1]["b"], "c");
+}
+
+TEST(FileStore, KeepAsideCopiesTheFileWithoutLosingTheStore) {
+    TempDir dir;
+    writeFile(dir.path / "hix.json", R"({"saveData": 7, "other": 1})");
+    writeFile(dir.path / "hix.json.corrupt", "older");
+    FileStore store(dir.path, "hix");
+    log::Capture capture;
+    store.keepAside("the save record is not a record");
+    EXPECT_TRUE(capture.contains("the save record is not a record"));
+    EXPECT_EQ(readFile(dir.path / "hix.json.corrupt"), "older");
+    EXPECT_EQ(readFile(dir.path / "hix.json.corrupt.1"), R"({"saveData": 7, "other": 1})");
+    EXPECT_EQ(store.data()["other"], 1) << "the tree in memory stays as it was read";
 }

@@ -1,5 +1,6 @@
-// The web build in Chromium: it boots from a local server, draws, takes input, keeps its store
-// in localStorage across a reload, talks to a host page both ways, and stays within its size.
+// The web build in Chromium: it opens the title screen from a local server, draws, takes input,
+// keeps its save record in localStorage across a reload, talks to a host page both ways, and stays
+// within its size.
 // Usage: node browser.test.mjs [--check] [SITE]   (SITE defaults to build/web). Exits 77, with
 // the reason, when it cannot run; --check only tells whether it can.
 import assert from 'node:assert/strict';
@@ -33,14 +34,13 @@ const { serve } = await import(path.join(here, '../../web/serve.mjs'));
 
 const STAGE_WIDTH = 540;
 const STAGE_HEIGHT = 405;
-const GREETING = '[INFO]: The garden is waking up.';
+// The title screen logs this once its bar is full and its start button takes clicks.
+const LOADED = "[INFO]: Loading complete; waiting for the player's click";
+const NO_MENU = '[INFO]: The main menu is not built yet; the game stays on the title screen';
 const SIZE_LIMIT = 3 * 1024 * 1024;
 
-// The boot screen's text button, "Play a sound", in display pixels (x 40, y 330, 160 x 36).
-const BOOT_BUTTON = { x: 120, y: 348 };
-// What the test does to the boot screen and expects to change the picture: it clicks the button,
-// which lights up under the pointer and plays the click sound.
-const activateBootControl = (page) => clickStage(page, BOOT_BUTTON.x, BOOT_BUTTON.y);
+// The title screen's start button, under the loading bar (x 162, y 364.5, 211.95 x 33.7).
+const START_BUTTON = { x: 268, y: 381 };
 
 let server;
 let origin;
@@ -110,11 +110,11 @@ function recordSound(page) {
   });
 }
 
-// Waits until the game has entered its boot state and drawn `frames` more pictures.
-async function waitForBoot(target, frames = 5) {
-  await target.waitForFunction((greeting) => window.Module?.hixLog?.some((l) => l.line === greeting), GREETING);
-  const now = await target.evaluate(() => Module.hixFrames);
-  await target.waitForFunction((n) => Module.hixFrames >= n, now + frames);
+// Waits until the title screen has loaded and the game has drawn `frames` more pictures.
+async function waitForTitle(target, frames = 5) {
+  await target.waitForFunction((line) => window.Module?.hixLog?.some((l) => l.line === line), LOADED, null,
+                               { timeout: 60000 });
+  await waitFrames(target, frames);
 }
 
 async function waitFrames(target, frames) {
@@ -135,10 +135,20 @@ function pictureOf(target) {
   });
 }
 
-// Clicks a point of the display area, given in its logical pixels.
-async function clickStage(page, x, y) {
-  const box = await page.locator('#screen').boundingBox();
-  await page.mouse.click(box.x + (x * box.width) / STAGE_WIDTH, box.y + (y * box.height) / STAGE_HEIGHT);
+// Moves to, or clicks, a point of the display area, given in its logical pixels; `target` is the
+// page or the frame that holds the game.
+async function stagePoint(page, target, x, y) {
+  const box = await target.locator('#screen').boundingBox();
+  return [box.x + (x * box.width) / STAGE_WIDTH, box.y + (y * box.height) / STAGE_HEIGHT];
+}
+
+async function clickStage(page, x, y, target = page) {
+  const [px, py] = await stagePoint(page, target, x, y);
+  await page.mouse.click(px, py);
+}
+
+function logHas(target, line) {
+  return target.waitForFunction((l) => Module.hixLog.some((entry) => entry.line === l), line);
 }
 
 test('the program and its script stay under 3 MB', () => {
@@ -147,15 +157,14 @@ test('the program and its script stay under 3 MB', () => {
   assert.ok(size < SIZE_LIMIT, `${size} bytes`);
 });
 
-test('the page boots from the local server alone, scales the picture, reacts to input and plays after a gesture', async () => {
+test('the page opens the title screen from the local server alone, scales it and answers the pointer', async () => {
   const page = await openPage();
   await enableCheats(page);
   await recordSound(page);
   await page.goto(`${origin}/index.html`);
-  await waitForBoot(page);
-  assert.deepEqual(await page.evaluate(() => hixPlayed), { sounds: 0, songs: [] }, 'silent until a gesture');
-  const boot = await page.evaluate((greeting) => Math.round(Module.hixLog.find((l) => l.line === greeting).time), GREETING);
-  console.log(`boot state reached ${boot} ms after the page began to load`);
+  await waitForTitle(page);
+  const loaded = await page.evaluate((line) => Math.round(Module.hixLog.find((l) => l.line === line).time), LOADED);
+  console.log(`the title screen was ready ${loaded} ms after the page began to load`);
 
   assert.equal(await page.locator('#loading').isVisible(), false, 'the loading bar is gone');
   for (const url of page.requests) assert.ok(url.startsWith(`${origin}/`) || url.startsWith('data:'), url);
@@ -163,21 +172,21 @@ test('the page boots from the local server alone, scales the picture, reacts to 
   const box = await page.locator('#screen').boundingBox();
   assert.deepEqual([box.x, box.y, box.width, box.height], [0, 0, 800, 600]);
 
-  await clickStage(page, STAGE_WIDTH / 2, STAGE_HEIGHT / 2);
-  // The boot song has been playing silently since the start: it goes on from where it stands.
-  const [song] = await page.evaluate(() => hixPlayed.songs);
-  assert.match(song.url, /\/data\/music\/[^/]+\.mp3$/);
-  assert.ok(song.at > 0, `the song starts at ${song.at} s`);
-  await page.keyboard.press('F3'); // freezes the updates: the moving sun stands still
+  await page.keyboard.press('F3'); // freezes the updates; drawing and input go on
   await waitFrames(page, 3);
   const frozen = await pictureOf(page);
   await waitFrames(page, 10);
   assert.equal(await pictureOf(page), frozen, 'the frozen picture stays the same');
 
-  await activateBootControl(page);
+  // The start button lights up under the pointer.
+  const [x, y] = await stagePoint(page, page, START_BUTTON.x, START_BUTTON.y);
+  await page.mouse.move(x, y);
   await waitFrames(page, 3);
   assert.notEqual(await pictureOf(page), frozen, 'the picture changed');
-  assert.equal(await page.evaluate(() => hixPlayed.sounds), 1, 'the click sound played');
+  // Without a host page the session starts at once.
+  await page.mouse.click(x, y);
+  await logHas(page, NO_MENU);
+  assert.deepEqual(await page.evaluate(() => hixPlayed), { sounds: 0, songs: [] }, 'the title screen is silent');
   assert.deepEqual(page.problems, []);
   await page.close();
 });
@@ -185,7 +194,7 @@ test('the page boots from the local server alone, scales the picture, reacts to 
 test('a hidden page draws nothing until it shows again', async () => {
   const page = await openPage();
   await page.goto(`${origin}/index.html`);
-  await waitForBoot(page, 1);
+  await waitForTitle(page, 1);
   const setHidden = (hidden) =>
     page.evaluate((h) => {
       Object.defineProperty(document, 'hidden', { configurable: true, get: () => h });
@@ -206,37 +215,47 @@ test('a hidden page draws nothing until it shows again', async () => {
   await page.close();
 });
 
-test('what the game stores is in localStorage after a reload', async () => {
+test('the save record lives in localStorage; a tampered one starts with defaults and a warning', async () => {
   const page = await openPage();
   await page.goto(`${origin}/index.html`);
-  await waitForBoot(page, 1);
-  const value = `kept-${Date.now()}`;
-  // The page calls the game's callback, which saves the text in the game's save record.
-  await page.evaluate((text) => window.bootEcho(text), value);
-  await page.waitForFunction((text) => (localStorage.getItem('hix/hix') || '').includes(text), value);
+  await waitForTitle(page, 1);
+  const record = () => page.evaluate(() => JSON.parse(localStorage.getItem('hix/hix')).saveData);
+  assert.deepEqual(await record(), { level: 1, puzzleLocked: true, survivalLocked: true, soundOn: true, musicOn: true });
+
+  await page.evaluate(() => localStorage.setItem('hix/hix', JSON.stringify({ saveData: { level: 7, musicOn: false } })));
   await page.reload();
-  await waitForBoot(page, 1);
-  const stored = JSON.parse(await page.evaluate(() => localStorage.getItem('hix/hix')));
-  assert.equal(stored.saveData.echo, value);
+  await waitForTitle(page, 1);
+  assert.deepEqual(await record(), { level: 7, puzzleLocked: true, survivalLocked: true, soundOn: true, musicOn: false });
+
+  await page.evaluate(() => localStorage.setItem('hix/hix', JSON.stringify({ saveData: { level: 'abc', soundOn: 0 } })));
+  await page.reload();
+  await waitForTitle(page, 1);
+  assert.deepEqual(await record(), { level: 1, puzzleLocked: true, survivalLocked: true, soundOn: false, musicOn: true });
+  const warnings = await page.evaluate(() => Module.hixLog.filter((l) => l.line.startsWith('[WARN]: The save record')).length);
+  assert.equal(warnings, 1);
   assert.deepEqual(page.problems, []);
   await page.close();
 });
 
-test('the test host page and the game call each other through the bridge', async () => {
+test('the test host page hears the loading, the click and the session start in order', async () => {
   const page = await openPage();
   await page.goto(`${origin}/testhost.html`);
   const frame = page.frame({ url: /index\.html$/ });
-  await waitForBoot(frame, 1);
-  const button = page.locator('#callbacks button[data-callback="bootEcho"]');
-  await button.waitFor();
+  await waitForTitle(frame, 1);
+  await page.locator('#callbacks button[data-callback="onSessionStart"]').waitFor();
 
-  await page.fill('#argument', 'round trip');
-  const answer = page.evaluate(() => testHost.waitForCall('toPage', 'bootEchoed'));
-  await button.click();
-  assert.deepEqual(await answer, { direction: 'toPage', name: 'bootEchoed', argument: 'round trip', args: 1 });
+  await clickStage(page, START_BUTTON.x, START_BUTTON.y, frame);
+  await logHas(frame, NO_MENU);
+  const calls = await page.evaluate(() => testHost.calls.map((c) => `${c.direction} ${c.name} ${c.argument ?? ''}`.trim()));
+  const load = (percent) => `toPage LoadBroadcast <data><percentcomplete>${percent}</percentcomplete></data>`;
+  assert.deepEqual(calls.slice(0, 2), ['toPage isProxyReady', 'toPage setSWFIsReady']);
+  const broadcasts = calls.slice(2, -3);
+  assert.ok(broadcasts.length >= 1, 'a load broadcast every 3 s while loading');
+  for (const call of broadcasts) assert.match(call, /^toPage LoadBroadcast <data><percentcomplete>\d+<\/percentcomplete><\/data>$/);
+  assert.deepEqual(calls.slice(-3), [load(100), 'toPage SessionReady <data></data>', 'toGame onSessionStart']);
   const log = await page.locator('#log').innerText();
-  assert.match(log, /page → game\s+bootEcho\("round trip"\)/);
-  assert.match(log, /game → page\s+bootEchoed\("round trip"\)/);
+  assert.match(log, /game → page\s+SessionReady\("<data><\/data>"\)/);
+  assert.match(log, /page → game\s+onSessionStart\(\)/);
   assert.deepEqual(page.problems, []);
   await page.close();
 });

@@ -20,6 +20,18 @@ std::shared_ptr<ResourceObject> ResourceManager::getResource(const std::string& 
 
 void ResourceManager::setResource(const std::string& id, std::shared_ptr<ResourceObject> resource) {
     mResources[id] = std::move(resource);
+    mFailures.erase(id);
+}
+
+const std::string* ResourceManager::failureOf(const std::string& id) const {
+    auto it = mFailures.find(id);
+    return it == mFailures.end() ? nullptr : &it->second;
+}
+
+void ResourceManager::recordFailure(const std::string& id, const std::string& message) {
+    mFailures[id] = message;
+    AppBase::log("Unable to load resource '" + id + "': " + message + " (not tried again until retried)",
+                 "ERROR");
 }
 
 void ResourceManager::loadResourceLibrary(const std::string& filename) {

@@ -1,17 +1,31 @@
 #include "games/hix/HixApp.h"
 
+#include <algorithm>
+
+#include "platform/Loader.h"
+#include "platform/Runtime.h"
+
+#include "framework/resources/ResourceManager.h"
 #include "framework/resources/foley/FoleyManager.h"
 #include "framework/resources/music/MusicManager.h"
 #include "framework/resources/particles/ParticleManager.h"
 #include "framework/resources/reanimator/Reanimator.h"
 #include "framework/resources/sound/SoundManager.h"
+#include "framework/states/CStateManager.h"
 #include "framework/states/IState.h"
-#include "framework/states/IStateManager.h"
 
 #include "games/hix/HixFoleyType.h"
 #include "games/hix/HixMusic.h"
 #include "games/hix/QelAdAPI.h"
 #include "games/hix/SaveRecord.h"
+#include "games/hix/resources/HixResources.h"
+#include "games/hix/states/loading/LoadingState.h"
+#include "games/hix/states/loading/TitleScreenState.h"
+#include "games/hix/states/mainmenu/MainMenuState.h"
+#include "games/hix/states/playing/ChallengeScreenState.h"
+#include "games/hix/states/playing/OptionsMenuState.h"
+#include "games/hix/states/playing/PauseState.h"
+#include "games/hix/states/playing/UpsellScreenState.h"
 
 namespace hix {
 
@@ -32,17 +46,28 @@ struct StateRow {
 
 // The game's states in binding order; a state joins the game by naming its class in its row.
 const StateRow kStates[] = {
-    {HixApp::STATE_LOADING, nullptr},         {HixApp::STATE_TITLE_SCREEN, nullptr},
-    {HixApp::STATE_MAIN_MENU, nullptr},       {HixApp::STATE_LEVEL_INTRO, nullptr},
-    {HixApp::STATE_LAWN_VIEW, nullptr},       {HixApp::STATE_PAN_LEFT, nullptr},
-    {HixApp::STATE_PAN_RIGHT, nullptr},       {HixApp::STATE_SEEDCHOOSER, nullptr},
-    {HixApp::STATE_READY_SET_START, nullptr}, {HixApp::STATE_SLIDE_UI, nullptr},
-    {HixApp::STATE_START_LEVEL, nullptr},     {HixApp::STATE_SODROLL, nullptr},
-    {HixApp::STATE_SHOWAWARD, nullptr},       {HixApp::STATE_ZOMBIES_WON, nullptr},
-    {HixApp::STATE_CRAZY_REVA, nullptr},      {HixApp::STATE_SURVIVAL_REPICK, nullptr},
-    {HixApp::STATE_OPTIONS_MENU, nullptr},    {HixApp::STATE_CHALLENGE_SCREEN, nullptr},
-    {HixApp::STATE_DIALOG_BOX, nullptr},      {HixApp::STATE_PLAY_LEVEL, nullptr},
-    {HixApp::STATE_UPSELL_SCREEN, nullptr},   {HixApp::STATE_PAUSE_SCREEN, nullptr},
+    {HixApp::STATE_LOADING, make<LoadingState>},
+    {HixApp::STATE_TITLE_SCREEN, make<TitleScreenState>},
+    {HixApp::STATE_MAIN_MENU, make<MainMenuState>},
+    {HixApp::STATE_LEVEL_INTRO, nullptr},
+    {HixApp::STATE_LAWN_VIEW, nullptr},
+    {HixApp::STATE_PAN_LEFT, nullptr},
+    {HixApp::STATE_PAN_RIGHT, nullptr},
+    {HixApp::STATE_SEEDCHOOSER, nullptr},
+    {HixApp::STATE_READY_SET_START, nullptr},
+    {HixApp::STATE_SLIDE_UI, nullptr},
+    {HixApp::STATE_START_LEVEL, nullptr},
+    {HixApp::STATE_SODROLL, nullptr},
+    {HixApp::STATE_SHOWAWARD, nullptr},
+    {HixApp::STATE_ZOMBIES_WON, nullptr},
+    {HixApp::STATE_CRAZY_REVA, nullptr},
+    {HixApp::STATE_SURVIVAL_REPICK, nullptr},
+    {HixApp::STATE_OPTIONS_MENU, make<OptionsMenuState>},
+    {HixApp::STATE_CHALLENGE_SCREEN, make<ChallengeScreenState>},
+    {HixApp::STATE_DIALOG_BOX, nullptr},
+    {HixApp::STATE_PLAY_LEVEL, nullptr},
+    {HixApp::STATE_UPSELL_SCREEN, make<UpsellScreenState>},
+    {HixApp::STATE_PAUSE_SCREEN, make<PauseState>},
 };
 static_assert(std::size(kStates) == 22);
 
@@ -50,7 +75,16 @@ static_assert(std::size(kStates) == 22);
 
 HixApp::HixApp() : AppBase(APP_ID) {}
 
-HixApp::~HixApp() = default;
+HixApp::~HixApp() {
+    // The lawn and the screens first: they may still reach the managers and states below.
+    mBoard.reset();
+    mSeedChooserScreen.reset();
+    mOptionsMenu.reset();
+    mDialogBox.reset();
+    mAwardScreen.reset();
+    mUpsellScreen.reset();
+    mChallengeScreen.reset();
+}
 
 void HixApp::init() {
     if (isInitialized()) {
@@ -67,9 +101,25 @@ void HixApp::init() {
     for (const auto& track : HixMusic::ALL) {
         musicManager().registerMusic(*track.id, track.file);
     }
+    addUpdateHook([this] { keepPauseScreen(); });
+    resourceManager().setRootFactory([](std::shared_ptr<platform::Package> package) {
+        return std::make_shared<HixResources>(std::move(package));
+    });
+    mMainRequest = platform::Runtime::current().loader().loadPackage(MAIN_PACKAGE);
+    mMainRequest->addEventListener(platform::Event::IO_ERROR, [](const platform::Event& e) {
+        log(std::string("Unable to load the program's own assets '") + MAIN_PACKAGE +
+                "': " + static_cast<const platform::ErrorEvent&>(e).text,
+            "ERROR");
+    });
+}
+
+std::shared_ptr<platform::Package> HixApp::mainPackage() const {
+    return mMainRequest && mMainRequest->done() && !mMainRequest->failed() ? mMainRequest->package()
+                                                                           : nullptr;
 }
 
 void HixApp::start() {
+    mStateStack = &dynamic_cast<framework::CStateManager&>(stateManager());
     GetPlayerData();
     bindStates();
     if (!mSoundOn) {
@@ -91,13 +141,62 @@ void HixApp::bindStates() {
             continue;
         }
         mStates.push_back(row.factory(*this));
-        stateManager().bindState(row.id, mStates.back().get());
-        mBoundStates.insert(row.id);
+        bindState(row.id, mStates.back().get());
+        if (row.id == std::string(STATE_PAUSE_SCREEN)) {
+            mPauseState = mStates.back().get();
+        }
     }
 }
 
+void HixApp::bindState(const std::string& id, framework::IState* state) {
+    stateManager().bindState(id, state);
+    mBoundStates.insert(id);
+}
+
+bool HixApp::IsPauseScreenShown() const {
+    if (!mStateStack) {
+        return false;
+    }
+    const auto& stack = mStateStack->stackedStates();
+    return mPauseState && std::find(stack.begin(), stack.end(), mPauseState) != stack.end();
+}
+
+bool HixApp::isPauseScreenOnTop() const {
+    if (!mStateStack) {
+        return false;
+    }
+    const auto& stack = mStateStack->stackedStates();
+    return mPauseState && !stack.empty() && stack.back() == mPauseState;
+}
+
 void HixApp::togglePause(bool isPaused) {
-    AppBase::togglePause(isPaused);
+    if (isPaused) {
+        if (!AppBase::isPaused()) {
+            AppBase::togglePause(true);
+        }
+        if (mPauseState && !IsPauseScreenShown()) {
+            stateManager().pushState(STATE_PAUSE_SCREEN);
+        }
+        return;
+    }
+    if (AppBase::isPaused()) {
+        AppBase::togglePause(false);
+    }
+    // Only the pause screen itself is popped, never the game state a change put in its place.
+    if (isPauseScreenOnTop()) {
+        stateManager().popState();
+    }
+}
+
+void HixApp::keepPauseScreen() {
+    if (!mPauseState) {
+        return;
+    }
+    if (AppBase::isPaused() && !IsPauseScreenShown()) {
+        stateManager().pushState(STATE_PAUSE_SCREEN);
+    } else if (!AppBase::isPaused() && isPauseScreenOnTop()) {
+        stateManager().popState();
+    }
 }
 
 void HixApp::GetPlayerData() {

@@ -10,7 +10,13 @@
 
 #include "framework/AppBase.h"
 
+namespace platform {
+class LoadRequest;
+class Package;
+} // namespace platform
+
 namespace framework {
+class CStateManager;
 class FoleyManager;
 class IState;
 class ParticleManager;
@@ -85,6 +91,9 @@ public:
     static constexpr const char* STATE_UPSELL_SCREEN = "UpsellScreen";
     static constexpr const char* STATE_PAUSE_SCREEN = "PauseScreen";
 
+    // The program's own assets (the title screen's), loaded at init.
+    static constexpr const char* MAIN_PACKAGE = "main.pak";
+
     // The save record's keys.
     static constexpr const char* SAVE_LEVEL = "level";
     static constexpr const char* SAVE_PUZZLE_LOCKED = "puzzleLocked";
@@ -127,10 +136,14 @@ public:
     framework::ParticleManager& particleManager() { return *mParticleManager; }
     framework::FoleyManager& foleyManager() { return *mFoleyManager; }
 
+    // Binds a state the application does not own (tests and tools); it must outlive its binding.
+    void bindState(const std::string& id, framework::IState* state);
     // Whether a state object is bound to the id (later parts of the game bind theirs).
     bool HasState(const std::string& id) const { return mBoundStates.count(id) > 0; }
-    // The pause screen this application pushed is on the stack.
-    bool IsPauseScreenShown() const { return mPauseScreenShown; }
+    // The pause screen is on the state stack.
+    bool IsPauseScreenShown() const;
+    // The main package once it has loaded; none before, or when it failed.
+    std::shared_ptr<platform::Package> mainPackage() const;
 
     std::shared_ptr<Board> mBoard;
     int32_t mLevel = 0;
@@ -147,6 +160,8 @@ public:
     bool mPlacedZombies = false;
     bool mShowedCrazyRevaVuzuzodiduz = false;
     int32_t mTotalZombiesKilled = 0;
+    // A game announced to the host page that has not been ended yet (HostGame).
+    bool mGameAnnounced = false;
     std::shared_ptr<SeedChooserScreen> mSeedChooserScreen;
     std::shared_ptr<OptionsDialog> mOptionsMenu;
     std::shared_ptr<DialogBox> mDialogBox;
@@ -157,13 +172,19 @@ public:
 
 private:
     void bindStates();
+    // Keeps the pause screen and the paused flag together: a state change made while paused (a
+    // page's continuation) leaves the pause screen, which comes back before the next update.
+    void keepPauseScreen();
+    bool isPauseScreenOnTop() const;
 
     std::unique_ptr<framework::Reanimator> mReanimator;
     std::unique_ptr<framework::ParticleManager> mParticleManager;
     std::unique_ptr<framework::FoleyManager> mFoleyManager;
     std::vector<std::unique_ptr<framework::IState>> mStates;
     std::set<std::string> mBoundStates;
-    bool mPauseScreenShown = false;
+    const framework::CStateManager* mStateStack = nullptr;
+    framework::IState* mPauseState = nullptr;
+    std::shared_ptr<platform::LoadRequest> mMainRequest;
 };
 
 } // namespace hix

@@ -15,15 +15,23 @@ WebStore::WebStore(WebPage& page, std::string key, const std::string& name)
     if (!read.value) {
         return;
     }
-    auto parsed = nlohmann::json::parse(*read.value, nullptr, false);
-    if (parsed.is_object()) {
-        mData = std::move(parsed);
+    if (auto parsed = parseTree(*read.value)) {
+        mData = std::move(*parsed);
         return;
     }
-    keepAside(*read.value);
+    putAside(*read.value, "is unreadable or corrupt; starting with an empty record");
 }
 
-void WebStore::keepAside(const std::string& text) {
+void WebStore::keepAside(const std::string& why) {
+    WebPage::StorageRead read = mPage.readStorage(mKey);
+    if (!read.problem.empty() || !read.value) {
+        log::write("ERROR", "Store " + mKey + ": " + why + "; nothing stored to keep aside");
+        return;
+    }
+    putAside(*read.value, why);
+}
+
+void WebStore::putAside(const std::string& text, const std::string& why) {
     // Never overwrite an earlier corrupt copy: number the later ones.
     std::string aside = mKey + ".corrupt";
     for (int n = 1; n < 1000; ++n) {
@@ -35,9 +43,8 @@ void WebStore::keepAside(const std::string& text) {
     }
     std::string problem = mPage.writeStorage(aside, text);
     log::write("ERROR",
-               "Store " + mKey + " is corrupt; " +
-                   (problem.empty() ? "kept as " + aside : "could not keep it aside (" + problem + ")") +
-                   "; starting with an empty record");
+               "Store " + mKey + ": " + why + "; " +
+                   (problem.empty() ? "kept as " + aside : "could not keep it aside (" + problem + ")"));
 }
 
 bool WebStore::flush() {

@@ -9,16 +9,18 @@ namespace platform {
 
 // A store kept in the page's local storage under one key, as JSON text. Storage may be refused
 // (a private window, a sandboxed frame) or full: every such failure is logged and the game goes
-// on with what it has in memory. Text that is not a JSON object is reported and kept aside under
+// on with what it has in memory. Text that is not a JSON object (or is nested too deeply) is
+// reported and kept aside under
 // "<key>.corrupt" (numbered when that is taken) so nothing is lost, and the store starts empty.
 class WebStore : public LocalStore {
 public:
     WebStore(WebPage& page, std::string key, const std::string& name);
     bool flush() override;
+    void keepAside(const std::string& why) override;
     const std::string& key() const { return mKey; }
 
 private:
-    void keepAside(const std::string& text);
+    void putAside(const std::string& text, const std::string& why);
 
     WebPage& mPage;
     std::string mKey;

@@ -15,6 +15,7 @@ const char* const kKeys[] = {
     // Title, menus and dialogs.
     "[LOADING]",
     "[CLICK_TO_START]",
+    "[LOADING_FAILED]",
     "[MENU_BUTTON]",
     "[BACK_TO_MENU]",
     "[CLICK_TO_CONTINUE]",

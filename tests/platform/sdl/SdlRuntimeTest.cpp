@@ -24,7 +24,7 @@ struct Desktop : ::testing::Test {
         std::filesystem::create_directories(dir / "music");
         // The program starts from the game's own configuration, texts and packages.
         std::filesystem::path game = std::filesystem::path(HIX_BINARY_DIR) / "game";
-        for (const char* item : {"data.xml", "properties", "boot.pak", "music"}) {
+        for (const char* item : {"data.xml", "properties", "main.pak", "resources.pak", "music"}) {
             std::filesystem::copy(game / item, dir / item,
                                   std::filesystem::copy_options::recursive |
                                       std::filesystem::copy_options::overwrite_existing);

@@ -61,7 +61,7 @@ TEST_F(Services, PackagesParseAndFailuresNameThePath) {
     PackageWriter writer;
     const std::vector<uint8_t> entry{1, 2, 3};
     writer.add("IMAGE.png", entry);
-    auto package = runtime.loader().loadPackage("boot.pak");
+    auto package = runtime.loader().loadPackage("main.pak");
     auto missing = runtime.loader().loadBytes("gone.bin");
     auto escape = runtime.loader().loadBytes("../secret");
     watch(package);
@@ -95,6 +95,24 @@ TEST_F(Services, ACorruptStoreIsKeptAsideUnderAFreeKey) {
     EXPECT_EQ(page.storage["hix/hix.corrupt"], "older");
     EXPECT_EQ(page.storage["hix/hix.corrupt.1"], "{not json");
     EXPECT_TRUE(capture.contains("kept as hix/hix.corrupt.1"));
+}
+
+TEST_F(Services, DeepOrRefusedPartsOfAStoreAreKeptAside) {
+    std::string deep = R"({"saveData":{},"x":)" + std::string(100000, '[') + std::string(100000, ']') + "}";
+    page.storage["hix/hix"] = deep;
+    log::Capture capture;
+    auto store = runtime.openStore("hix");
+    EXPECT_TRUE(store->data().empty()) << "nested too deeply to be written again";
+    EXPECT_EQ(page.storage["hix/hix.corrupt"], deep);
+    store->data()["saveData"] = {{"level", 1}};
+    EXPECT_TRUE(store->flush());
+
+    page.storage["hix/hix"] = R"({"saveData":"level 9"})";
+    auto again = runtime.openStore("hix");
+    again->keepAside("the save record is not a record");
+    EXPECT_EQ(page.storage["hix/hix.corrupt.1"], R"({"saveData":"level 9"})");
+    EXPECT_TRUE(
+        capture.contains("Store hix/hix: the save record is not a record; kept as hix/hix.corrupt.1"));
 }
 
 TEST_F(Services, RefusedOrFullStorageIsLoggedAndTheGameGoesOn) {

@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/Geometry.h"
 
@@ -42,19 +44,39 @@ public:
     double getLineSpacing() const;
 
     // Draws the text with its glyph tops at (x, y), device pixels the context's matrix neither
-    // scales nor turns; the glyphs go through the matrix scaled by the instance scale. Each glyph
-    // is clipped by the context as every image it draws, so the clip rectangle Graphics2D passes
-    // along needs no handling here. The context's matrix is the same afterwards.
+    // scales nor turns; the glyphs go through the matrix scaled by the instance scale. A glyph
+    // wholly outside the clip rectangle is skipped; the others are clipped by the context as every
+    // image it draws. The context's matrix is the same afterwards. The layout of the last text
+    // drawn is kept, so a text drawn unchanged frame after frame is laid out once.
     void draw(Graphics2D& g, double x, double y, std::string_view str,
               const platform::Rectangle& clipRect) const;
+    // As above, clipped by the context's current clip rectangle.
     void draw(Graphics2D& g, double x, double y, std::u16string_view str) const;
 
     const std::shared_ptr<FontData>& data() const { return mData; }
 
 private:
+    // A glyph with an image and its left edge from the pen's start, in font units. The glyph
+    // lives in its layer's table, whose entries never move.
+    struct PlacedGlyph {
+        const CharData* glyph;
+        double x;
+    };
+    // The placed glyphs of each layer for one text, and that text.
+    struct Layout {
+        bool valid = false;
+        bool fromUtf8 = false;
+        std::string utf8;
+        std::u16string units;
+        std::vector<std::vector<PlacedGlyph>> layers;
+    };
+
     double advance(char16_t charCode) const;
+    void layOut(std::u16string_view str) const;
+    void drawLayout(Graphics2D& g, double x, double y, const platform::Rectangle& clipRect) const;
 
     std::shared_ptr<FontData> mData;
+    mutable Layout mLayout;
     double mScale = 1;
     platform::ColorTransform mColorTransform;
 };

@@ -4,6 +4,7 @@
 
 #include "framework/AppBase.h"
 #include "framework/resources/ResourceManager.h"
+#include "framework/resources/ResourceNotLoadedError.h"
 #include "framework/resources/fonts/FontFormatError.h"
 
 namespace framework {
@@ -18,9 +19,17 @@ std::shared_ptr<FontInst> FontManager::getFontInst(const std::string& id) {
             }
         });
     if (!data) {
-        throw platform::Error("Font '" + id + "' is not loaded.");
+        throw ResourceNotLoadedError("Font '" + id + "' is not loaded.");
     }
     return std::make_shared<FontInst>(data);
+}
+
+std::shared_ptr<FontInst> FontManager::findFontInst(const std::string& id) {
+    try {
+        return getFontInst(id);
+    } catch (const platform::Error&) {
+        return nullptr;
+    }
 }
 
 void FontManager::addDescriptor(const std::string& id, std::shared_ptr<FontDescriptor> fontDesc) {

@@ -17,8 +17,11 @@ public:
 
     // A new instance (scale 1, multipliers 1) over the id's shared data; throws "Font '<id>' is
     // not loaded." when the id holds neither a font descriptor nor font data. A damaged source
-    // throws an Error naming the id; nothing is stored for it then.
+    // (or atlas picture) throws an Error naming the id; the failure is logged once and thrown
+    // again, without rebuilding, on every request until ResourceManager::retry.
     std::shared_ptr<FontInst> getFontInst(const std::string& id);
+    // As getFontInst, but null where that throws: for a screen that can do without the font.
+    std::shared_ptr<FontInst> findFontInst(const std::string& id);
     // Registers a descriptor in the local table, where it shadows a library row of the same id.
     void addDescriptor(const std::string& id, std::shared_ptr<FontDescriptor> fontDesc);
 

@@ -4,6 +4,7 @@
 
 #include "framework/AppBase.h"
 #include "framework/resources/ResourceManager.h"
+#include "framework/resources/ResourceNotLoadedError.h"
 
 namespace framework {
 
@@ -11,9 +12,17 @@ std::unique_ptr<ImageInst> ImageManager::getImageInst(const std::string& id) {
     auto data = resolveResource<ImageData, ImageDescriptor>(
         mApp->resourceManager(), id, [](ImageDescriptor& d) { return d.createData(); });
     if (!data) {
-        throw platform::Error("Image '" + id + "' is not loaded.");
+        throw ResourceNotLoadedError("Image '" + id + "' is not loaded.");
     }
     return std::make_unique<ImageInst>(data);
+}
+
+std::unique_ptr<ImageInst> ImageManager::findImageInst(const std::string& id) {
+    try {
+        return getImageInst(id);
+    } catch (const platform::Error&) {
+        return nullptr;
+    }
 }
 
 void ImageManager::addDescriptor(const std::string& id, std::shared_ptr<ImageDescriptor> desc) {

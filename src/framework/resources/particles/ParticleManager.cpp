@@ -4,6 +4,7 @@
 
 #include "framework/AppBase.h"
 #include "framework/resources/ResourceManager.h"
+#include "framework/resources/ResourceNotLoadedError.h"
 #include "framework/resources/particles/ParticleDescriptor.h"
 
 namespace framework {
@@ -13,7 +14,7 @@ std::unique_ptr<ParticleSystem> ParticleManager::spawnParticleSystem(const std::
     auto definition = resolveResource<ParticleDefinition, ParticleDescriptor>(
         app.resourceManager(), id, [&app](ParticleDescriptor& d) { return d.createData(app); });
     if (!definition) {
-        throw platform::Error("Particle type '" + id + "' is not loaded!");
+        throw ResourceNotLoadedError("Particle type '" + id + "' is not loaded!");
     }
     auto system = std::make_unique<ParticleSystem>();
     system->initFromDef(std::move(definition));

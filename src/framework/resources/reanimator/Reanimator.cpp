@@ -4,6 +4,7 @@
 
 #include "framework/AppBase.h"
 #include "framework/resources/ResourceManager.h"
+#include "framework/resources/ResourceNotLoadedError.h"
 
 namespace framework {
 
@@ -15,7 +16,7 @@ std::unique_ptr<Reanimation> Reanimator::createReanimation(const std::string& id
     auto definition = resolveResource<ReanimDefinition, ReanimDescriptor>(
         mApp->resourceManager(), id, [this](ReanimDescriptor& d) { return d.createReanimData(*mApp); });
     if (!definition) {
-        throw platform::Error("Reanimation type '" + id + "' is not loaded!");
+        throw ResourceNotLoadedError("Reanimation type '" + id + "' is not loaded!");
     }
     return std::make_unique<Reanimation>(definition);
 }

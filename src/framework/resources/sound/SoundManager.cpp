@@ -7,6 +7,7 @@
 
 #include "framework/AppBase.h"
 #include "framework/resources/ResourceManager.h"
+#include "framework/resources/ResourceNotLoadedError.h"
 #include "framework/resources/sound/SoundData.h"
 #include "framework/resources/sound/SoundDescriptor.h"
 #include "framework/resources/sound/SoundInst.h"
@@ -22,7 +23,7 @@ std::shared_ptr<SoundData> SoundManager::getSoundData(const std::string& id) {
         mApp->resourceManager(), id,
         [&](const SoundDescriptor& descriptor) { return descriptor.createData(id); });
     if (!data) {
-        throw platform::Error("Sound '" + id + "' is not loaded.");
+        throw ResourceNotLoadedError("Sound '" + id + "' is not loaded.");
     }
     return data;
 }

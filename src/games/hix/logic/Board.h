@@ -159,7 +159,6 @@ public:
     // ===== Lawn geometry and area effects (Board.cpp) =====
 
     // The conversions need no board: they are static.
-
     static int32_t GridToPixelX(int32_t theGridX, int32_t theGridY);
     static int32_t GridToPixelY(int32_t theGridX, int32_t theGridY);
     // -1 left of the lawn (and above it); clamped to the last column and row beyond it.
@@ -253,6 +252,32 @@ public:
     bool CanZombieGoInGridSpot(int32_t theZombieType, int32_t theGridX, int32_t theGridY,
                                StreetGrid& theZombieGrid);
     void PlaceAZombie(int32_t theZombieType, int32_t theGridX, int32_t theGridY);
+
+    // ===== Waves: the level tables (BoardWaves.cpp) =====
+
+    // The number of waves of adventure levels 1 to 14.
+    static constexpr std::array<int32_t, 14> mZombieWaves = {4,  6,  8,  10, 8,  10, 20,
+                                                             10, 20, 20, 10, 20, 10, 20};
+    // Per kind, from the normal zombie to the screen door, whether it may come on adventure levels 1
+    // to 14. The football zombie starts beyond the last level and so has no row.
+    static constexpr std::array<std::array<bool, 14>, 7> mZombieAllowedLevels = {{
+        {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, // mZombieNormal
+        {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, // mZombieFlag
+        {0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 0, 1, 1, 1}, // mZombieTraffic
+        {0, 0, 0, 0, 0, 1, 1, 0, 1, 1, 0, 0, 0, 1}, // mZombiePolevaulter
+        {0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 0, 1, 0, 0}, // mZombiePail
+        {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0, 0}, // mZombieNewsPaper
+        {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1}, // mZombieScreenDoor
+    }};
+    // The countdown left once the last wave has lost enough health.
+    static constexpr int SPAWN_DELAY_AFTER_HEALTH_TRIGGER = 200;
+    static constexpr int HUGE_WAVE_WARNING_TIME = 750;
+    static constexpr int FINAL_WAVE_CAPTION_TIME = 460;
+    // Ticks from the last wave until the graves raise their zombies.
+    static constexpr int GRAVE_RISE_DELAY = 200;
+    // The wave banner, and the flag's raise counter of the progress meter, for readers outside.
+    const WaveWarning& GetWaveWarning() const { return *mWaveWarning; }
+    int32_t GetFlagRaiseCounter() const { return mFlagRaiseCounter; }
 
     // ===== Level set-up and graves (BoardLevel.cpp) =====
 

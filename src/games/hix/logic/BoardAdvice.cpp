@@ -5,6 +5,7 @@
 #include "games/hix/HixApp.h"
 #include "games/hix/logic/Board.h"
 #include "games/hix/logic/MessageWidget.h"
+#include "games/hix/logic/SeedBank.h"
 
 namespace hix {
 
@@ -65,12 +66,40 @@ std::string Board::GetSeedToolTip(int32_t) {
 
 void Board::DrawShovel(framework::Graphics2D&) {}
 
-int32_t Board::GetSeedPacketPositionX(int32_t) {
-    return 0;
+int32_t Board::GetSeedPacketPositionX(int32_t theIndex) {
+    if (HasConveyorBeltSeedBank()) {
+        return 5 + 47 * theIndex;
+    }
+    const int32_t slots = mSeedBank->mNumPackets;
+    if (slots <= 6) {
+        return 74 + 54 * theIndex;
+    }
+    if (slots == 7) {
+        return 85 + 59 * theIndex;
+    }
+    if (slots == 8) {
+        return 81 + 54 * theIndex;
+    }
+    if (slots == 9) {
+        return 80 + 52 * theIndex;
+    }
+    return 79 + 51 * theIndex;
 }
 
 int32_t Board::GetNumSeedsInBank() {
-    return 0;
+    if (mApp->DaVozorUdovezEvuvu()) {
+        return 1;
+    }
+    if (HasConveyorBeltSeedBank()) {
+        return 8;
+    }
+    if (mApp->IsSurvivalMode()) {
+        return 4;
+    }
+    if (mLevel < 6) {
+        return mLevel;
+    }
+    return mLevel == 6 ? 5 : 6;
 }
 
 void Board::refreshSeedsCheat() {}

@@ -40,6 +40,20 @@ public:
     void DroppedUsableSeed();
     void TryAutoCollectAfterLevelAward();
     void Die();
+    bool IsLevelAward() const;
+    int32_t GetDisappearTime() const;
+    // The seed kind the board's level awards.
+    int32_t GetFinalSeedPacketType() const;
+
+    // Inner steps of the tick and the collection.
+    void UpdateFall();
+    void UpdateFade();
+    void UpdateCollected();
+    void StartFade();
+    void PlayCollectSound();
+    bool CoinGetsBouncyArrow() const;
+    // Builds the packet picture of an award or a usable seed packet.
+    void drawBufferedImage();
 
     std::string mType;
     std::string mCoinMotion;
@@ -70,6 +84,18 @@ public:
     std::unique_ptr<framework::ImageInst> mZombieNote;
     std::unique_ptr<framework::ImageInst> mBufferedImage;
     platform::Matrix mScaleMatrix;
+
+private:
+    double Gravity() const;
+    // The dynamite's blast when its fuse runs out.
+    void Explode();
+    // Spawns an effect at the point and adds it to the board's render list at the depth.
+    std::shared_ptr<framework::ParticleSystem> AddEffect(const char* theId, double theX, double theY,
+                                                         int32_t theDepth);
+    // The board's own hold on this coin, for the cursor's weak link.
+    std::shared_ptr<Coin> SharedFromBoard() const;
+    static void DrawScaled(framework::Graphics2D& g, const framework::ImageInst& theImage, double theScale,
+                           double theX, double theY);
 };
 
 } // namespace hix

@@ -1,8 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <memory>
 
 #include "games/hix/logic/GameObject.h"
+
+namespace framework {
+class ImageInst;
+}
 
 namespace hix {
 
@@ -11,12 +17,15 @@ namespace hix {
 class CursorPreview : public GameObject {
 public:
     CursorPreview(HixApp* theApp, Board* theBoard);
+    ~CursorPreview() override;
 
     void update();
     void draw(framework::Graphics2D& g);
 
     int32_t mGridX = 0;
     int32_t mGridY = 0;
+    // Half-transparent plant pictures, fetched on first use.
+    std::map<int32_t, std::unique_ptr<framework::ImageInst>> mSeedImages;
 };
 
 } // namespace hix

@@ -5,18 +5,21 @@
 
 #include "platform/Geometry.h"
 
+#include "framework/resources/particles/ParticleSystem.h"
+
 #include "games/hix/logic/GameObject.h"
 
 namespace framework {
-class ParticleSystem;
-}
+class Graphics2D;
+class ImageInst;
+} // namespace framework
 
 namespace hix {
 
 class Zombie;
 
-// A pea, snow pea or puff flying along one row. The board pools them: a dead projectile stays in
-// the board's list and is started again by ProjectileInitialize.
+// A pea, snow pea or puff in flight along one row. The board pools them: a dead projectile waits
+// in the pool until a plant starts it again.
 class Projectile : public GameObject {
 public:
     static constexpr int MOTION_STRAIGHT = 0;
@@ -27,12 +30,12 @@ public:
     Projectile();
     ~Projectile() override;
 
-    // Starts (or restarts) the projectile at (theX, theY) in theRow, damage 20, 27 x 27; clears the
-    // dead flag. The render order is not kept.
+    // Starts or restarts it at the pixel in the row; the render order is not used.
     void ProjectileInitialize(int32_t theX, int32_t theY, int32_t theRenderOrder, int32_t theRow,
                               int32_t theProjectileType, HixApp* theApp, Board* theBoard);
     void Update();
     void CheckForCollision();
+    // The zombie of its row that it meets furthest left, or none.
     Zombie* FindCollisionTarget();
     void DoImpact(Zombie* theZombie);
     void Die();
@@ -49,6 +52,8 @@ private:
     double mPosY = 0;
     platform::Rectangle mImpactRect;
     std::unique_ptr<framework::ParticleSystem> mSnowPeaParticles;
+    // The picture of the current type, fetched at the first drawing.
+    std::unique_ptr<framework::ImageInst> mImage;
 };
 
 } // namespace hix

@@ -49,6 +49,14 @@ public:
     std::shared_ptr<framework::FontInst> mSeedBankFont;
     std::unique_ptr<framework::ImageInst> mSunText;
     platform::Rectangle mSunBounds{11, 59, 40, 15};
+
+private:
+    // A belt packet made anew: the kind, a new picture, ready, no recharge.
+    static void ResetPacket(SeedPacket& thePacket, int32_t theSeedType, int32_t theOffsetX);
+
+    std::unique_ptr<framework::ImageInst> mTray;
+    std::unique_ptr<framework::ImageInst> mBeltBackdrop;
+    std::unique_ptr<framework::ImageInst> mBelt;
 };
 
 } // namespace hix

@@ -46,6 +46,13 @@ public:
     bool mUpdateImage = true;
     std::unique_ptr<framework::ImageInst> mBufferedImage;
     std::shared_ptr<framework::FontInst> mSeedPacketFont;
+
+private:
+    bool IsAffordable();
+    // Rebuilds the cached picture: background, plant and (not on a belt) cost.
+    void drawBufferedImage();
+    // The drawing brightness by the first rule that applies; some rules also clear the dark part.
+    double GetBrightness(double& theDarkFraction);
 };
 
 } // namespace hix

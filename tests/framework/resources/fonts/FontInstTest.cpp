@@ -179,3 +179,101 @@ TEST(FontInstDraw, ClipOfTheContextAppliesToEveryGlyph) {
     g.drawString("aaa", 0, 0);
     EXPECT_EQ(paintedColumns(target, 0, RED), 6);
 }
+
+// Glyphs wholly outside the clip are skipped: whatever the matrix, a clipped text must paint
+// exactly what the unclipped one paints inside the clip, and nothing outside it.
+TEST(FontInstDraw, ClippedTextPaintsWhatTheWholeTextPaintsInsideTheClip) {
+    auto font = abFont();
+    struct Case {
+        const char* what;
+        platform::Matrix matrix;
+        platform::Rectangle clip;
+    };
+    platform::Matrix turned;
+    turned.rotate(1.0);
+    turned.translate(60, 5);
+    platform::Matrix shrunk;
+    shrunk.scale(0.7, 1.3);
+    shrunk.translate(3.25, 2.5);
+    std::vector<Case> cases = {
+        {"plain, clip across glyphs", platform::Matrix(), {13.5, 0, 20, 30}},
+        {"plain, clip of one column", platform::Matrix(), {50, 0, 1, 30}},
+        {"plain, clip left of the text", platform::Matrix(), {0, 0, 4, 30}},
+        {"turned", turned, {70, 15, 25, 40}},
+        {"shrunk, smoothed edges", shrunk, {20, 4, 9.5, 11}},
+        {"clip below the text", platform::Matrix(), {0, 25, 100, 10}},
+    };
+    for (const Case& c : cases) {
+        auto draw = [&](const platform::Rectangle* clip) {
+            Bitmap target = clearBitmap(120, 80);
+            Graphics2D g(target);
+            g.setTransform(c.matrix);
+            if (clip) {
+                g.setClipRect(clip->x, clip->y, clip->width, clip->height);
+            }
+            auto f = std::make_shared<FontInst>(font);
+            f->setScale(1.5);
+            g.setFont(f);
+            g.drawString("ab ba abab bb aa", 2, 3);
+            return target;
+        };
+        Bitmap whole = draw(nullptr);
+        Bitmap clipped = draw(&c.clip);
+        int inside = 0;
+        for (int y = 0; y < whole.height(); ++y) {
+            for (int x = 0; x < whole.width(); ++x) {
+                bool in = c.clip.contains(x + 0.5, y + 0.5);
+                inside += in && whole.getPixel32(x, y) != 0 ? 1 : 0;
+                ASSERT_EQ(clipped.getPixel32(x, y), in ? whole.getPixel32(x, y) : 0u)
+                    << c.what << " at " << x << "," << y;
+            }
+        }
+        if (std::string(c.what).find("below") == std::string::npos) {
+            EXPECT_GT(inside, 0) << c.what << ": the case clips ink";
+        }
+    }
+}
+
+// The layout of the last text is kept; anything else drawn, measured or set on the instance
+// must not be drawn from a stale one.
+TEST(FontInstDraw, KeptLayoutFollowsTheTextAndTheInstance) {
+    auto font = abFont();
+    auto fresh = [&](const std::string& text, double scale) {
+        Bitmap target = clearBitmap(80, 30);
+        Graphics2D g(target);
+        FontInst f(font);
+        f.setScale(scale);
+        f.draw(g, 1, 1, text, g.state().clipRect);
+        return target;
+    };
+    auto same = [](const Bitmap& a, const Bitmap& b) {
+        for (int y = 0; y < a.height(); ++y) {
+            for (int x = 0; x < a.width(); ++x) {
+                if (a.getPixel32(x, y) != b.getPixel32(x, y)) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    };
+    FontInst kept(font);
+    auto drawKept = [&](auto text) {
+        Bitmap target = clearBitmap(80, 30);
+        Graphics2D g(target);
+        if constexpr (std::is_same_v<decltype(text), const char*>) {
+            kept.draw(g, 1, 1, text, g.state().clipRect);
+        } else {
+            kept.draw(g, 1, 1, text);
+        }
+        return target;
+    };
+    EXPECT_TRUE(same(drawKept("ab"), fresh("ab", 1)));
+    EXPECT_TRUE(same(drawKept("ab"), fresh("ab", 1))) << "drawn again unchanged";
+    EXPECT_TRUE(same(drawKept("ba"), fresh("ba", 1))) << "a changed text";
+    EXPECT_TRUE(same(drawKept(u"abb"), fresh("abb", 1))) << "the same font drawn from code units";
+    EXPECT_TRUE(same(drawKept("abb"), fresh("abb", 1))) << "and from UTF-8 again";
+    EXPECT_TRUE(same(drawKept("b"), fresh("b", 1))) << "a prefix of the text before";
+    kept.setScale(2);
+    EXPECT_TRUE(same(drawKept("b"), fresh("b", 2))) << "a new scale";
+    EXPECT_FALSE(same(fresh("b", 2), fresh("b", 1))) << "the case tells scales apart";
+}

@@ -70,12 +70,15 @@ TEST(ParticleManager, IdsWithoutAnEffect) {
               "Particle type 'IMAGE_PUFF' is not loaded!");
 }
 
-TEST(ParticleManager, AFailedReadKeepsTheDescriptorForTheNextSpawn) {
+TEST(ParticleManager, AFailedReadKeepsTheDescriptorAndIsReadAgainOnlyWhenRetried) {
     ManagerFixture f;
     f.descriptor->fail = true;
     EXPECT_EQ(errorOf([&] { f.manager.spawnParticleSystem("PARTICLE_PUFF"); }), "damaged effect");
     EXPECT_EQ(f.app->resourceManager().getResource("PARTICLE_PUFF"), f.descriptor);
     f.descriptor->fail = false;
+    EXPECT_EQ(errorOf([&] { f.manager.spawnParticleSystem("PARTICLE_PUFF"); }), "damaged effect");
+    EXPECT_EQ(f.descriptor->reads, 1) << "a failed read is not repeated on every spawn";
+    f.app->resourceManager().retry("PARTICLE_PUFF");
     EXPECT_NE(f.manager.spawnParticleSystem("PARTICLE_PUFF"), nullptr);
     EXPECT_EQ(f.descriptor->reads, 2);
 }

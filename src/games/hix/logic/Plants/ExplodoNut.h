@@ -1,14 +1,19 @@
 #pragma once
 
-#include "games/hix/logic/Plants/CPlant.h"
+#include <cstdint>
+
+#include "games/hix/logic/Plants/Wallnut.h"
 
 namespace hix {
 
-class ExplodoNut : public CPlant {
+// A red bowling nut that blows up at its first hit. It keeps rolling while the lawn stands still
+// and keeps its tint for life.
+class ExplodoNut : public Wallnut {
 public:
     ExplodoNut(int32_t theCol, int32_t theRow, int32_t theSeedType, HixApp* theApp, Board* theBoard);
 
     void Update() override;
+    void AnimateNuts() override;
 };
 
 } // namespace hix

@@ -3,8 +3,6 @@
 namespace hix {
 
 LeftPeater::LeftPeater(int32_t theCol, int32_t theRow, int32_t theSeedType, HixApp* theApp, Board* theBoard)
-    : CPlant(theCol, theRow, theSeedType, theApp, theBoard) {}
-
-void LeftPeater::Update() {}
+    : ShootingPlant(theCol, theRow, theSeedType, theApp, theBoard) {}
 
 } // namespace hix

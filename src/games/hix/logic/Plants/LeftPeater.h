@@ -1,14 +1,15 @@
 #pragma once
 
-#include "games/hix/logic/Plants/CPlant.h"
+#include <cstdint>
+
+#include "games/hix/logic/Plants/ShootingPlant.h"
 
 namespace hix {
 
-class LeftPeater : public CPlant {
+// A repeater facing left: it stands 20 px left of its cell and shoots at zombies to its left.
+class LeftPeater : public ShootingPlant {
 public:
     LeftPeater(int32_t theCol, int32_t theRow, int32_t theSeedType, HixApp* theApp, Board* theBoard);
-
-    void Update() override;
 };
 
 } // namespace hix

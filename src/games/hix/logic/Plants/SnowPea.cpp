@@ -3,8 +3,6 @@
 namespace hix {
 
 SnowPea::SnowPea(int32_t theCol, int32_t theRow, int32_t theSeedType, HixApp* theApp, Board* theBoard)
-    : CPlant(theCol, theRow, theSeedType, theApp, theBoard) {}
-
-void SnowPea::Update() {}
+    : ShootingPlant(theCol, theRow, theSeedType, theApp, theBoard) {}
 
 } // namespace hix

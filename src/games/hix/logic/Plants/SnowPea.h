@@ -1,14 +1,15 @@
 #pragma once
 
-#include "games/hix/logic/Plants/CPlant.h"
+#include <cstdint>
+
+#include "games/hix/logic/Plants/ShootingPlant.h"
 
 namespace hix {
 
-class SnowPea : public CPlant {
+// Shoots a chilling pea with a sparkling trail.
+class SnowPea : public ShootingPlant {
 public:
     SnowPea(int32_t theCol, int32_t theRow, int32_t theSeedType, HixApp* theApp, Board* theBoard);
-
-    void Update() override;
 };
 
 } // namespace hix

@@ -41,6 +41,7 @@ TEST(HixProbeTest, ALawnShowsItsCountersAndObjectsOnOneLine) {
     zombie->mPosX = 300.5;
     board->mSeedBank->mNumPackets = 2;
     board->mSeedBank->mSeedPackets[0]->mPacketType = Board::SEED_PEASHOOTER;
+    board->mSeedBank->mSeedPackets[1]->mPacketType = Board::SEED_NONE;
     const std::string line = HixProbe::ProbeLine(board->app());
     EXPECT_EQ(line.find('\n'), std::string::npos);
     const auto probe = nlohmann::json::parse(line);

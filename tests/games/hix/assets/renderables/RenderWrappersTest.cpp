@@ -1,13 +1,9 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-#include "platform/Bitmap.h"
-
-#include "framework/graphics/Graphics2D.h"
 #include "framework/render/RenderManager.h"
-#include "framework/resources/images/ImageData.h"
-#include "framework/resources/images/ImageInst.h"
 
+#include "games/hix/assets/logic/LawnTestSupport.h"
 #include "games/hix/logic/Board.h"
 #include "games/hix/logic/Coin.h"
 #include "games/hix/logic/GridItem.h"
@@ -17,7 +13,6 @@
 #include "games/hix/logic/Zombies/Zombie.h"
 #include "games/hix/renderables/CoinRenderable.h"
 #include "games/hix/renderables/GridItemRenderable.h"
-#include "games/hix/renderables/ImageRenderable.h"
 #include "games/hix/renderables/LawnMowerRenderable.h"
 #include "games/hix/renderables/PlantRenderable.h"
 #include "games/hix/renderables/ProjectileRenderable.h"
@@ -26,11 +21,12 @@
 namespace hix {
 namespace {
 
-// Lawn objects made without a board or an application: the wrappers only forward.
+// Lawn objects on a board of the built game: the wrappers only forward.
 class RenderWrappersTest : public ::testing::Test {
 protected:
-    HixApp* app = nullptr;
-    Board* board = nullptr;
+    std::shared_ptr<Board> lawn = test::LawnApp::get().newBoard();
+    HixApp* app = &lawn->app();
+    Board* board = lawn.get();
 };
 
 TEST_F(RenderWrappersTest, EachWrapperIsFinishedExactlyWhenItsObjectIsDead) {
@@ -70,7 +66,6 @@ TEST_F(RenderWrappersTest, TagsShowTheDepthWithAFractionOnlyWhenThereIsOne) {
     EXPECT_EQ(ZombieRenderable(zombie, 303250.5).toString(), "Zombie@303250.5");
     EXPECT_EQ(GridItemRenderable(std::make_shared<GridItem>(app, board), 301000).toString(),
               "GridItem@301000");
-    EXPECT_EQ(ImageRenderable(nullptr, 800000).toString(), "Image@800000");
 }
 
 TEST_F(RenderWrappersTest, AHiddenMowerIsUpdatedButNotDrawn) {
@@ -84,38 +79,6 @@ TEST_F(RenderWrappersTest, AHiddenMowerIsUpdatedButNotDrawn) {
     EXPECT_EQ(list.entries().size(), 1u);
     mower->mVisible = true;
     EXPECT_TRUE(entry->getIsVisible());
-}
-
-TEST_F(RenderWrappersTest, AnImageEntryCopiesItsImageAtItsOwnPositionAndComesBackWhenRevived) {
-    platform::Bitmap target(20, 20, true, 0);
-    framework::Graphics2D g(target);
-    g.translate(3, 2);
-    auto image = std::make_shared<framework::ImageInst>(
-        std::make_shared<framework::ImageData>(platform::Bitmap(2, 2, true, 0xFFFF0000)));
-    image->setX(5);
-    image->setY(6);
-    auto entry = std::make_shared<ImageRenderable>(image, Board::RENDER_LAYER_ABOVE_UI);
-    framework::RenderManager list;
-    list.add(entry);
-    list.draw(g);
-    EXPECT_EQ(target.getPixel32(8, 8), 0xFFFF0000u);
-    EXPECT_EQ(target.getPixel32(7, 8), 0u);
-
-    // Hidden and shown again before the pass: the entry stays.
-    entry->dead(true);
-    entry->dead(false);
-    list.update();
-    EXPECT_EQ(list.entries().size(), 1u);
-    // Hidden through a pass: it leaves, and its owner adds it again.
-    entry->dead(true);
-    list.update();
-    EXPECT_TRUE(list.entries().empty());
-    entry->dead(false);
-    list.add(entry);
-    EXPECT_FALSE(entry->getIsDisposable());
-    // An empty text renders no image: its entry draws nothing.
-    ImageRenderable blank(nullptr);
-    EXPECT_NO_THROW(blank.draw(g));
 }
 
 } // namespace

@@ -1,0 +1,12 @@
+// The portable picture decoder of the web build over any bytes, as a damaged package entry would
+// hand them over.
+#include "platform/Png.h"
+
+#include "FuzzInput.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    return hixfuzz::refuseOnlyWithError([&] {
+        platform::Bitmap picture = platform::decodePngPortable(hixfuzz::bytesOf(data, size), "fuzz.png");
+        picture.getPixel32(picture.width() - 1, picture.height() - 1);
+    });
+}

@@ -1,0 +1,72 @@
+#include "games/hix/HixApp.h"
+
+#include <gtest/gtest.h>
+
+#include "framework/resources/foley/FoleyManager.h"
+#include "framework/resources/music/MusicManager.h"
+
+#include "games/hix/GameFixture.h"
+#include "games/hix/HixFoleyType.h"
+#include "games/hix/HixMusic.h"
+
+namespace hix {
+namespace {
+
+using test::GameFixture;
+
+TEST(HixApp, InitLoadsEveryFoleyKindAndRegistersEverySong) {
+    GameFixture game({});
+    game.startUp();
+    HixApp& app = game.app();
+    for (const auto& entry : HixFoleyType::ALL) {
+        EXPECT_NO_THROW(app.foleyManager().playFoley(*entry.type)) << entry.name;
+    }
+    for (const auto& track : HixMusic::ALL) {
+        EXPECT_THROW(app.musicManager().registerMusic(*track.id, track.file), std::exception)
+            << track.id->toString() << " was not registered";
+        EXPECT_NO_THROW(app.musicManager().playMusic(*track.id));
+    }
+}
+
+TEST(HixApp, StartBindsTheBuiltStatesAndEntersTheLoadingState) {
+    GameFixture game({});
+    game.startUp();
+    for (const char* id : {HixApp::STATE_LOADING, HixApp::STATE_TITLE_SCREEN, HixApp::STATE_PAUSE_SCREEN}) {
+        EXPECT_TRUE(game.app().HasState(id)) << id;
+    }
+    EXPECT_EQ(game.stack(), (std::vector<std::string>{HixApp::STATE_LOADING}));
+    game.ticks(1);
+    EXPECT_EQ(game.stack(), (std::vector<std::string>{HixApp::STATE_TITLE_SCREEN}));
+}
+
+TEST(HixApp, TheModeTestsFollowTheGameMode) {
+    GameFixture game({});
+    HixApp& app = game.app();
+    struct Case {
+        int32_t mode;
+        bool adventure;
+        bool survival;
+        bool puzzle;
+    };
+    for (Case c : {Case{0, true, false, false}, Case{1, false, true, false}, Case{2, false, false, true},
+                   Case{3, false, false, false}}) {
+        app.mGameMode = c.mode;
+        EXPECT_EQ(app.IsAdventureMode(), c.adventure) << c.mode;
+        EXPECT_EQ(app.IsSurvivalMode(), c.survival) << c.mode;
+        EXPECT_EQ(app.IsSurvivalEndless(), app.IsSurvivalMode()) << c.mode;
+        EXPECT_EQ(app.DaVozorUdovezEvuvu(), c.puzzle) << c.mode;
+    }
+}
+
+TEST(HixApp, WithoutItsMainPackageTheGameSaysWhyAndGoesNoFurther) {
+    GameFixture::Options options;
+    options.mainPackage = false;
+    GameFixture game(options);
+    game.startUp();
+    game.ticks(20);
+    EXPECT_TRUE(game.log.contains("[ERROR]: Unable to load the program's own assets 'main.pak'"));
+    EXPECT_EQ(game.stack(), (std::vector<std::string>{HixApp::STATE_LOADING}));
+}
+
+} // namespace
+} // namespace hix

@@ -1,0 +1,212 @@
+#include "games/hix/states/loading/TitleScreenState.h"
+
+#include <gtest/gtest.h>
+
+#include "framework/resources/ResourceManager.h"
+#include "framework/resources/strings/StringManager.h"
+#include "framework/states/IStateManager.h"
+#include "framework/widgets/CWidgetManager.h"
+
+#include "games/hix/BuiltGame.h"
+#include "games/hix/GameFixture.h"
+#include "games/hix/QelAdAPI.h"
+
+namespace hix {
+namespace {
+
+using test::GameFixture;
+
+// The start button's middle, in screen pixels.
+constexpr double kButtonX = 162 + 211.95 / 2;
+constexpr double kButtonY = 364.5 + 33.7365 / 2;
+
+GameFixture::Options qel(bool on) {
+    GameFixture::Options options;
+    if (!on) {
+        options.dataXmlEdits = {
+            {"<Qel>\n        <enabled>true</enabled>", "<Qel>\n        <enabled>false</enabled>"}};
+    }
+    return options;
+}
+
+// Ticks until the title screen is the running state.
+TitleScreenState& enterTitle(GameFixture& game) {
+    game.startUp();
+    for (int i = 0; i < 20 && !game.title(); ++i) {
+        game.ticks(1);
+    }
+    EXPECT_TRUE(game.title()) << "the title screen never came";
+    return *game.title();
+}
+
+TEST(TitleScreen, TheBarFillsInThreeSecondsWithItsAnimationsAtTheTriggerPoints) {
+    GameFixture game(qel(false));
+    TitleScreenState& title = enterTitle(game);
+    EXPECT_EQ(title.startButton.label(), game.app().stringManager().translateString("[LOADING]"));
+    EXPECT_TRUE(title.startButton.disabled);
+    EXPECT_TRUE(title.startButton.visible);
+    EXPECT_DOUBLE_EQ(title.totalBarWidth, 211.95);
+
+    std::vector<double> madeAt;
+    while (!title.loadingComplete && title.progressCapCounter < 400) {
+        size_t before = title.reanims.size();
+        game.ticks(1);
+        for (size_t i = before; i < title.reanims.size(); ++i) {
+            madeAt.push_back(title.progressCapCounter);
+        }
+        // The library is loaded long before the bar may show it.
+        EXPECT_DOUBLE_EQ(title.progress, title.progressCapCounter / 300);
+    }
+    EXPECT_EQ(title.progressCapCounter, 300);
+    EXPECT_EQ(madeAt, (std::vector<double>{33, 96, 162, 216, 272}));
+    EXPECT_TRUE(title.triggerPoints.empty());
+    ASSERT_EQ(title.reanims.size(), 5u);
+    for (size_t i = 0; i < 5; ++i) {
+        EXPECT_EQ(*title.reanims[i]->currentTrack(), i == 4 ? "anim_zombie" : "anim_sprout");
+    }
+    EXPECT_DOUBLE_EQ(title.reanims[0]->x(), 151.875 + 0.11 * 211.95);
+    EXPECT_DOUBLE_EQ(title.reanims[4]->y(), 344.925);
+    EXPECT_EQ(title.sproutTransforms[1].a, -1);
+    EXPECT_DOUBLE_EQ(title.sproutTransforms[2].ty, -6.5);
+    EXPECT_EQ(title.sproutTransforms[4].tx, -20);
+    EXPECT_EQ(title.currentBarWidth, title.totalBarWidth);
+    EXPECT_FALSE(title.startButton.disabled);
+    EXPECT_EQ(title.startButton.label(), game.app().stringManager().translateString("[CLICK_TO_START]"));
+}
+
+TEST(TitleScreen, TheHostHearsTheLibrarysOwnFractionNotTheBar) {
+    GameFixture game(qel(true));
+    TitleScreenState& title = enterTitle(game);
+    game.ticks(40);
+    EXPECT_FALSE(game.app().resourceManager().isLoading());
+    EXPECT_EQ(game.app().adAPI->loadPercent(), 100);
+    EXPECT_LT(title.progress, 0.2);
+}
+
+TEST(TitleScreen, ASlowLibraryHoldsTheBarBackUntilItHasFinished) {
+    GameFixture::Options options = qel(false);
+    options.loadChunkBytes = 40000;
+    GameFixture game(options);
+    TitleScreenState& title = enterTitle(game);
+    game.ticks(300);
+    ASSERT_TRUE(game.app().resourceManager().isLoading()) << "the library loaded too fast for this test";
+    double loaded = game.app().resourceManager().getPercentageLoaded();
+    EXPECT_LT(title.progress, 1);
+    EXPECT_NEAR(title.progress, loaded, 0.01);
+    EXPECT_FALSE(title.loadingComplete);
+    while (game.app().resourceManager().isLoading()) {
+        game.ticks(1);
+    }
+    game.ticks(1);
+    EXPECT_TRUE(title.loadingComplete);
+}
+
+TEST(TitleScreen, AClickWhileLoadingDoesNothing) {
+    GameFixture game(qel(true));
+    TitleScreenState& title = enterTitle(game);
+    game.ticks(10);
+    size_t calls = game.calls().size();
+    game.click(kButtonX, kButtonY);
+    game.ticks(1);
+    EXPECT_EQ(game.calls().size(), calls);
+    EXPECT_FALSE(game.app().adAPI->isWaiting("onSessionStart"));
+    EXPECT_EQ(title.startButton.label(), game.app().stringManager().translateString("[LOADING]"));
+}
+
+TEST(TitleScreen, WithThePageTheClickWaitsForTheSessionStart) {
+    GameFixture game(qel(true));
+    test::ProbeState menu;
+    game.startUp();
+    game.app().bindState(HixApp::STATE_MAIN_MENU, &menu);
+    TitleScreenState& title = enterTitle(game);
+    game.loadTitle();
+    size_t from = game.calls().size();
+    game.click(kButtonX, kButtonY);
+    EXPECT_EQ(
+        std::vector<std::string>(game.calls().begin() + static_cast<std::ptrdiff_t>(from),
+                                 game.calls().end()),
+        (std::vector<std::string>{"call LoadBroadcast <data><percentcomplete>100</percentcomplete></data>",
+                                  "call SessionReady <data></data>"}));
+    EXPECT_TRUE(title.startButton.disabled);
+    game.ticks(50);
+    EXPECT_EQ(game.stack(), (std::vector<std::string>{HixApp::STATE_TITLE_SCREEN}));
+    game.page("onSessionStart");
+    EXPECT_EQ(menu.journal, (std::vector<std::string>{"onEnter"}));
+}
+
+TEST(TitleScreen, ASessionStartAfterTheTitleWasLeftDoesNothing) {
+    GameFixture game(qel(true));
+    test::ProbeState menu;
+    test::ProbeState elsewhere;
+    game.startUp();
+    game.app().bindState(HixApp::STATE_MAIN_MENU, &menu);
+    game.app().bindState("Elsewhere", &elsewhere);
+    enterTitle(game);
+    game.loadTitle();
+    game.click(kButtonX, kButtonY);
+    game.app().stateManager().changeState("Elsewhere");
+    game.page("onSessionStart");
+    EXPECT_TRUE(menu.journal.empty());
+    EXPECT_EQ(elsewhere.journal, (std::vector<std::string>{"onEnter"}));
+}
+
+TEST(TitleScreen, WithoutThePageTheClickMovesOnInsideItselfAndTheDroppedButtonIsLeftAlone) {
+    GameFixture game(qel(false));
+    test::ProbeState menu;
+    game.startUp();
+    game.app().bindState(HixApp::STATE_MAIN_MENU, &menu);
+    TitleScreenState& title = enterTitle(game);
+    game.loadTitle();
+    framework::CWidgetManager& widgets = game.app().widgetManager();
+    game.click(kButtonX, kButtonY);
+    // The continuation ran inside the release: the title's exit removed the very button.
+    EXPECT_EQ(menu.journal, (std::vector<std::string>{"onEnter"}));
+    EXPECT_EQ(title.startButton.widgetManager(), nullptr);
+    EXPECT_FALSE(widgets.overWidget);
+    EXPECT_FALSE(widgets.lastDownWidget);
+    EXPECT_FALSE(title.startButton.isDown);
+    game.click(kButtonX, kButtonY);
+    game.ticks(2);
+    EXPECT_EQ(menu.journal, (std::vector<std::string>{"onEnter"}));
+    EXPECT_FALSE(game.log.contains("[ERROR]"));
+}
+
+TEST(TitleScreen, WithoutThePageTheClickEntersTheMainMenu) {
+    GameFixture game(qel(false));
+    enterTitle(game);
+    game.loadTitle();
+    game.click(kButtonX, kButtonY);
+    EXPECT_FALSE(game.log.contains("[INFO]: The main menu is not built yet"));
+    EXPECT_EQ(game.stack(), (std::vector<std::string>{"other"}));
+}
+
+TEST(TitleScreen, ALibraryThatFailsIsNamedOnTheScreenAndNeverCompletes) {
+    struct Case {
+        const char* name;
+        GameFixture::Options options;
+    };
+    GameFixture::Options missing = qel(true);
+    missing.resources = false;
+    GameFixture::Options unreadable = qel(true);
+    // A package, but not the library: it cannot be opened as one.
+    unreadable.resourcesFile = (test::gameDir() / "main.pak").string();
+    for (const Case& c : {Case{"missing", missing}, Case{"not a library", unreadable}}) {
+        SCOPED_TRACE(c.name);
+        GameFixture game(c.options);
+        TitleScreenState& title = enterTitle(game);
+        game.ticks(400);
+        EXPECT_TRUE(title.loadingFailed);
+        EXPECT_FALSE(title.loadingComplete);
+        EXPECT_LT(title.progress, 1);
+        EXPECT_TRUE(title.startButton.disabled);
+        EXPECT_EQ(title.startButton.label(), game.app().stringManager().translateString("[LOADING_FAILED]"));
+        EXPECT_TRUE(game.log.contains("[ERROR]: The resource library could not be loaded"));
+        EXPECT_LT(game.app().adAPI->loadPercent(), 100);
+        size_t calls = game.calls().size();
+        game.click(kButtonX, kButtonY);
+        EXPECT_EQ(game.calls().size(), calls);
+    }
+}
+
+} // namespace
+} // namespace hix
