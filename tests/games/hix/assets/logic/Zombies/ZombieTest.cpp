@@ -116,6 +116,25 @@ TEST_F(ZombieTest, SetUpDrawsItsRandomValuesInOrder) {
     }
 }
 
+TEST_F(ZombieTest, AFlagWaveStartsEveryKind27PixelsFurtherRight) {
+    // Ten waves a flag: the tenth (index 9) is a flag wave, the ninth is not.
+    struct Case {
+        int kind;
+        double base, spread;
+    } const cases[] = {{Board::ZOMBIE_NORMAL, 527, 27},
+                       {Board::ZOMBIE_POLEVAULTER, 590, 7},
+                       {Board::ZOMBIE_DOOR, 540, 0},
+                       {Board::ZOMBIE_FLAG, 540, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        Zombie& flagged = add(c.kind, 1, 9);
+        EXPECT_GE(flagged.mPosX, c.base + 27);
+        EXPECT_LE(flagged.mPosX, c.base + 27 + c.spread);
+        Zombie& plain = add(c.kind, 1, 8);
+        EXPECT_LE(plain.mPosX, c.base + c.spread);
+    }
+}
+
 TEST_F(ZombieTest, AStreetZombieIdlesOffTheLawn) {
     board().mGameScene = Board::SCENE_LEVEL_INTRO;
     Zombie& street = *board().AddZombieInRow(Board::ZOMBIE_DOOR, 0, Zombie::ZOMBIE_WAVE_CUTSCENE);
