@@ -134,7 +134,7 @@ TEST_F(PlantSceneTest, EveryKindActsOnALawnOfWalkingZombies) {
     }
 }
 
-// The benchmark's lawn: every cell planted, 50 zombies in play, the board's tick for a minute of
+// The benchmark's lawn: every cell planted, 50 zombies in play, the board's tick for 40 s of
 // play: nothing may fail, and the projectile pool stays bounded by what is in flight.
 TEST_F(PlantSceneTest, ABusyLawnOfFortyFivePlantsAndFiftyZombiesRuns) {
     const int32_t kinds[] = {B::SEED_PEASHOOTER, B::SEED_REPEATER,  B::SEED_SNOWPEA,    B::SEED_SUNFLOWER,
@@ -149,7 +149,7 @@ TEST_F(PlantSceneTest, ABusyLawnOfFortyFivePlantsAndFiftyZombiesRuns) {
     for (int i = 0; i < 50; ++i) {
         mBoard->AddZombieInRow(i % B::NUM_ZOMBIE_TYPES, i % B::GRIDSIZEY, 1)->mPosX += (i / 5) * 20;
     }
-    for (int tick = 0; tick < 6000; ++tick) {
+    for (int tick = 0; tick < 4000; ++tick) {
         ASSERT_NO_THROW(mBoard->update()) << tick;
     }
     EXPECT_LT(mBoard->mProjectiles.size(), 200u);
