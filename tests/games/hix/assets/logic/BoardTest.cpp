@@ -91,7 +91,7 @@ TEST_F(BoardTest, NewPlantMakesTheKindsClassAtItsCell) {
         EXPECT_TRUE(c.isKind(plant.get())) << c.seed;
         EXPECT_EQ(plant->mSeedType, c.seed);
         // The left peater stands 20 px left of its cell.
-        EXPECT_EQ(plant->mX, 25 + 54 * col - (c.seed == Board::SEED_LEFTPEATER ? 20 : 0));
+        EXPECT_EQ(plant->mX, 25 + 54 * col - (c.seed == Board::SEED_LEFTPEATER ? 20 : 0)) << c.seed;
         EXPECT_EQ(plant->mY, 77 + 67 * 3);
         EXPECT_EQ(board->mPlants.back(), plant);
         ++col;

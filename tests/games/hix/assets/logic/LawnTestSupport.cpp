@@ -1,6 +1,7 @@
 #include "games/hix/assets/logic/LawnTestSupport.h"
 
 #include "framework/resources/ResourceManager.h"
+#include "framework/states/IStateManager.h"
 
 #include "games/hix/BuiltGame.h"
 #include "games/hix/resources/HixResources.h"
@@ -31,6 +32,7 @@ LawnApp::LawnApp() {
     mApp->setScreenWidth(540);
     mApp->setScreenHeight(405);
     mApp->init();
+    mApp->stateManager().bindState(HixApp::STATE_ZOMBIES_WON, &mZombiesWon);
     framework::ResourceManager& resources = mApp->resourceManager();
     resources.setRootFactory([](std::shared_ptr<platform::Package> package) {
         return std::make_shared<HixResources>(std::move(package));

@@ -7,8 +7,6 @@
 
 #include "platform/Random.h"
 
-#include "framework/states/IState.h"
-#include "framework/states/IStateManager.h"
 
 #include "games/hix/assets/logic/LawnTestSupport.h"
 #include "games/hix/logic/Board.h"
@@ -283,22 +281,9 @@ TEST_F(LevelSetUpTest, AMowerRunsOnceAndClearsItsRow) {
     EXPECT_EQ(board->FindLawnMowerInRow(2), nullptr);
 }
 
-// A state that only counts its entries, bound as the zombies' win.
-class EnteredState : public framework::IState {
-public:
-    void onEnter() override { ++entries; }
-    void onExit() override {}
-    void onPush() override {}
-    void onPop() override {}
-    void update() override {}
-    void draw(framework::Graphics2D&) override {}
-    int entries = 0;
-};
-
 TEST_F(LevelSetUpTest, AZombieAtTheHouseEndsTheGameOnce) {
-    EnteredState won;
-    framework::IStateManager& states = test::LawnApp::get().app().stateManager();
-    states.bindState(HixApp::STATE_ZOMBIES_WON, &won);
+    test::CountingState& won = test::LawnApp::get().zombiesWon();
+    const int entries = won.entries;
     std::shared_ptr<Board> board = setUp(HixApp::GAMEMODE_SURVIVAL_ENDLESS_STAGE_2, 0);
     board->mGameScene = Board::SCENE_PLAYING;
     board->mNextSurvivalStageCounter = 200;
@@ -314,10 +299,9 @@ TEST_F(LevelSetUpTest, AZombieAtTheHouseEndsTheGameOnce) {
     EXPECT_EQ(board->mNextSurvivalStageCounter, 0);
     EXPECT_TRUE(behind->IsDeadOrDying());
     EXPECT_FALSE(onLawn->IsDeadOrDying());
-    EXPECT_EQ(won.entries, 1);
+    EXPECT_EQ(won.entries, entries + 1);
     board->ZombiesWon(onLawn.get());
-    EXPECT_EQ(won.entries, 1) << "a level is lost once";
-    states.popState();
+    EXPECT_EQ(won.entries, entries + 1) << "a level is lost once";
 }
 
 } // namespace

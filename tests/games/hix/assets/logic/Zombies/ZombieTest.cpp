@@ -420,14 +420,18 @@ TEST_F(ZombieTest, AZombieWithItsHeadAtItsHouseLineEndsTheGame) {
         {Board::ZOMBIE_NORMAL, -50}, {Board::ZOMBIE_POLEVAULTER, -75}, {Board::ZOMBIE_FOOTBALL, -100}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
+        // Each case is a level of its own: a level is lost only once.
+        board().mGameScene = Board::SCENE_PLAYING;
         Zombie& z = add(c.kind);
         z.mIsEating = true;
         place(z, c.line + 1);
         z.Update();
         EXPECT_EQ(z.mPosX, c.line + 1);
+        EXPECT_EQ(board().mGameScene, Board::SCENE_PLAYING);
         place(z, c.line);
         z.Update();
         EXPECT_EQ(z.mPosX, -95) << "it stands in the doorway";
+        EXPECT_EQ(board().mGameScene, Board::SCENE_ZOMBIES_WON);
     }
 }
 
