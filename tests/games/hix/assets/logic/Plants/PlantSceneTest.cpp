@@ -134,6 +134,44 @@ TEST_F(PlantSceneTest, EveryKindActsOnALawnOfWalkingZombies) {
     }
 }
 
+// The bowling level: nuts roll in from the left, knock into zombies and bounce across the rows, the
+// explode-o-nut blows up at its first one; drawn into build/<preset>/plants-bowling.png.
+TEST_F(PlantSceneTest, NutsRollAndBounceOnTheBowlingLevel) {
+    mBoard = LawnApp::get().newBoard(HixApp::GAMEMODE_ADVENTURE, 5);
+    mBoard->mGameScene = B::SCENE_PLAYING;
+    std::vector<CPlant*> nuts;
+    for (int32_t row : {0, 2, 4}) {
+        nuts.push_back(mBoard->NewPlant(0, row, B::SEED_WALLNUT).get());
+    }
+    CPlant& boom = *mBoard->NewPlant(0, 1, B::SEED_EXPLODE_O_NUT);
+    for (int32_t row = 0; row < B::GRIDSIZEY; ++row) {
+        mBoard->AddZombieInRow(row == 2 ? B::ZOMBIE_PAIL : B::ZOMBIE_NORMAL, row, 1)->mPosX = 300;
+    }
+    const int health = ZombieHealth(*mBoard);
+    const int shots[] = {40, 120, 200};
+    platform::Bitmap strip(540, 405 * 3, false, 0xFF000000);
+    int shot = 0;
+    for (int tick = 1; tick <= shots[2]; ++tick) {
+        mBoard->update();
+        if (tick == shots[shot]) {
+            platform::Bitmap screen(540, 405, false, 0xFF000000);
+            framework::Graphics2D g(screen);
+            mBoard->draw(g);
+            strip.copyPixels(screen, {0, 0, 540, 405}, 0, 405 * shot);
+            ++shot;
+        }
+    }
+    WritePng("plants-bowling.png", strip);
+    EXPECT_TRUE(boom.getDead());
+    EXPECT_LT(ZombieHealth(*mBoard), health);
+    int bounced = 0;
+    for (CPlant* nut : nuts) {
+        bounced +=
+            nut->mState == CPlant::STATE_BOWLING_UP || nut->mState == CPlant::STATE_BOWLING_DOWN ? 1 : 0;
+    }
+    EXPECT_EQ(bounced, 3);
+}
+
 // The benchmark's lawn: every cell planted, 50 zombies in play, the board's tick for 40 s of
 // play: nothing may fail, and the projectile pool stays bounded by what is in flight.
 TEST_F(PlantSceneTest, ABusyLawnOfFortyFivePlantsAndFiftyZombiesRuns) {
