@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -139,11 +140,12 @@ TEST_F(PlantSceneTest, EveryKindActsOnALawnOfWalkingZombies) {
 TEST_F(PlantSceneTest, NutsRollAndBounceOnTheBowlingLevel) {
     mBoard = LawnApp::get().newBoard(HixApp::GAMEMODE_ADVENTURE, 5);
     mBoard->mGameScene = B::SCENE_PLAYING;
-    std::vector<CPlant*> nuts;
+    // Held here: the board lets go of a plant once it is dead.
+    std::vector<std::shared_ptr<CPlant>> nuts;
     for (int32_t row : {0, 2, 4}) {
-        nuts.push_back(mBoard->NewPlant(0, row, B::SEED_WALLNUT).get());
+        nuts.push_back(mBoard->NewPlant(0, row, B::SEED_WALLNUT));
     }
-    CPlant& boom = *mBoard->NewPlant(0, 1, B::SEED_EXPLODE_O_NUT);
+    std::shared_ptr<CPlant> boom = mBoard->NewPlant(0, 1, B::SEED_EXPLODE_O_NUT);
     for (int32_t row = 0; row < B::GRIDSIZEY; ++row) {
         mBoard->AddZombieInRow(row == 2 ? B::ZOMBIE_PAIL : B::ZOMBIE_NORMAL, row, 1)->mPosX = 300;
     }
@@ -162,10 +164,10 @@ TEST_F(PlantSceneTest, NutsRollAndBounceOnTheBowlingLevel) {
         }
     }
     WritePng("plants-bowling.png", strip);
-    EXPECT_TRUE(boom.getDead());
+    EXPECT_TRUE(boom->getDead());
     EXPECT_LT(ZombieHealth(*mBoard), health);
     int bounced = 0;
-    for (CPlant* nut : nuts) {
+    for (const auto& nut : nuts) {
         bounced +=
             nut->mState == CPlant::STATE_BOWLING_UP || nut->mState == CPlant::STATE_BOWLING_DOWN ? 1 : 0;
     }
