@@ -492,6 +492,40 @@ TEST_F(ChallengeTest, ABlastAtTheLawnsEdgeOpensOnlyTheCellsThatExist) {
     EXPECT_EQ(opened, (std::set<std::pair<int32_t, int32_t>>{{7, 0}, {7, 1}, {8, 0}, {8, 1}}));
 }
 
+TEST_F(ChallengeTest, DynamiteOpensItsNeighboursFromInsideTheCoinsUpdate) {
+    std::shared_ptr<Board> board = vases();
+    GridItem& dynamite = onlyVase(*board, 4, 2, B::SCARYPOT_DYNAMITE);
+    auto addVase = [&](int32_t col, int32_t row, int32_t content) {
+        auto vase = std::make_shared<GridItem>(&board->app(), board.get());
+        vase->mGridItemType = B::GRIDITEM_SCARY_POT;
+        vase->mGridItemState = B::GRIDITEM_STATE_SCARY_POT_QUESTION;
+        vase->mGridX = col;
+        vase->mGridY = row;
+        vase->mScaryPotType = content;
+        vase->mSeedType = content == B::SCARYPOT_SEED ? B::SEED_SQUASH : B::SEED_NONE;
+        vase->mZombieType = content == B::SCARYPOT_ZOMBIE ? B::ZOMBIE_NORMAL : B::ZOMBIE_INVALID;
+        board->mGridItems.push_back(vase);
+        return vase;
+    };
+    auto seed = addVase(3, 2, B::SCARYPOT_SEED);
+    auto zombie = addVase(4, 1, B::SCARYPOT_ZOMBIE);
+    auto corner = addVase(5, 3, B::SCARYPOT_SEED);
+    auto far = addVase(7, 2, B::SCARYPOT_SEED);
+    board->mZombies.clear();
+    board->mChallenge->ScaryPotterOpenPot(&dynamite);
+    ASSERT_EQ(liveCoins(*board, B::COIN_DYNAMITE), 1);
+    for (int32_t i = 0; i < 150; ++i) {
+        board->update();
+    }
+    EXPECT_EQ(liveCoins(*board, B::COIN_DYNAMITE), 0);
+    EXPECT_TRUE(seed->mDead);
+    EXPECT_TRUE(zombie->mDead);
+    EXPECT_TRUE(corner->mDead);
+    EXPECT_FALSE(far->mDead);
+    EXPECT_EQ(board->mZombies.size(), 1u);
+    EXPECT_FALSE(board->mLevelAwardSpawned) << "a vase is left and a zombie walks";
+}
+
 TEST_F(ChallengeTest, AVaseOpensOnceWhenTheBlastAndTheMalletMeet) {
     std::shared_ptr<Board> board = vases();
     GridItem& vase = onlyVase(*board, 5, 2, B::SCARYPOT_SUN);
