@@ -23,9 +23,16 @@
 #include "games/hix/states/loading/TitleScreenState.h"
 #include "games/hix/states/mainmenu/MainMenuState.h"
 #include "games/hix/states/playing/ChallengeScreenState.h"
+#include "games/hix/states/playing/CrazyRevaState.h"
+#include "games/hix/states/playing/DialogState.h"
 #include "games/hix/states/playing/OptionsMenuState.h"
 #include "games/hix/states/playing/PauseState.h"
+#include "games/hix/states/playing/PlayLevelState.h"
+#include "games/hix/states/playing/ShowAwardState.h"
+#include "games/hix/states/playing/StartLevelState.h"
+#include "games/hix/states/playing/SurvivalRepickState.h"
 #include "games/hix/states/playing/UpsellScreenState.h"
+#include "games/hix/states/playing/ZombiesWonState.h"
 
 namespace hix {
 
@@ -56,16 +63,16 @@ const StateRow kStates[] = {
     {HixApp::STATE_SEEDCHOOSER, nullptr},
     {HixApp::STATE_READY_SET_START, nullptr},
     {HixApp::STATE_SLIDE_UI, nullptr},
-    {HixApp::STATE_START_LEVEL, nullptr},
+    {HixApp::STATE_START_LEVEL, make<StartLevelState>},
     {HixApp::STATE_SODROLL, nullptr},
-    {HixApp::STATE_SHOWAWARD, nullptr},
-    {HixApp::STATE_ZOMBIES_WON, nullptr},
-    {HixApp::STATE_CRAZY_REVA, nullptr},
-    {HixApp::STATE_SURVIVAL_REPICK, nullptr},
+    {HixApp::STATE_SHOWAWARD, make<ShowAwardState>},
+    {HixApp::STATE_ZOMBIES_WON, make<ZombiesWonState>},
+    {HixApp::STATE_CRAZY_REVA, make<CrazyRevaState>},
+    {HixApp::STATE_SURVIVAL_REPICK, make<SurvivalRepickState>},
     {HixApp::STATE_OPTIONS_MENU, make<OptionsMenuState>},
     {HixApp::STATE_CHALLENGE_SCREEN, make<ChallengeScreenState>},
-    {HixApp::STATE_DIALOG_BOX, nullptr},
-    {HixApp::STATE_PLAY_LEVEL, nullptr},
+    {HixApp::STATE_DIALOG_BOX, make<DialogState>},
+    {HixApp::STATE_PLAY_LEVEL, make<PlayLevelState>},
     {HixApp::STATE_UPSELL_SCREEN, make<UpsellScreenState>},
     {HixApp::STATE_PAUSE_SCREEN, make<PauseState>},
 };
