@@ -30,6 +30,10 @@ struct PlayFlow {
         states.bindState(HixApp::STATE_SLIDE_UI, &slideUI);
         states.bindState(HixApp::STATE_MAIN_MENU, &menu);
         states.bindState(HixApp::STATE_UPSELL_SCREEN, &upsell);
+        // The lead-in stands in front, so the start's states are gone before the lawn is made; a
+        // few ticks take the clock past the foley's repeat guard at its start.
+        states.changeState(HixApp::STATE_LEVEL_INTRO);
+        game.tick(20);
         app.mGameMode = mode;
         app.mLevel = level;
         HostGame::Announce(app, mode, level, [] {});
