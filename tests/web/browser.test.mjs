@@ -36,7 +36,6 @@ const STAGE_WIDTH = 540;
 const STAGE_HEIGHT = 405;
 // The title screen logs this once its bar is full and its start button takes clicks.
 const LOADED = "[INFO]: Loading complete; waiting for the player's click";
-const NO_MENU = '[INFO]: The main menu is not built yet; the game stays on the title screen';
 const SIZE_LIMIT = 3 * 1024 * 1024;
 
 // The title screen's start button, under the loading bar (x 162, y 364.5, 211.95 x 33.7).
@@ -147,10 +146,6 @@ async function clickStage(page, x, y, target = page) {
   await page.mouse.click(px, py);
 }
 
-function logHas(target, line) {
-  return target.waitForFunction((l) => Module.hixLog.some((entry) => entry.line === l), line);
-}
-
 test('the program and its script stay under 3 MB', () => {
   const size = statSync(path.join(site, 'hix.wasm')).size + statSync(path.join(site, 'hix.js')).size;
   console.log(`hix.wasm + hix.js: ${(size / 1024).toFixed(0)} KiB`);
@@ -183,10 +178,12 @@ test('the page opens the title screen from the local server alone, scales it and
   await page.mouse.move(x, y);
   await waitFrames(page, 3);
   assert.notEqual(await pictureOf(page), frozen, 'the picture changed');
-  // Without a host page the session starts at once.
-  await page.mouse.click(x, y);
-  await logHas(page, NO_MENU);
   assert.deepEqual(await page.evaluate(() => hixPlayed), { sounds: 0, songs: [] }, 'the title screen is silent');
+  // Without a host page the session starts at once: the main menu rolls in.
+  await page.keyboard.press('F4');
+  await page.mouse.click(x, y);
+  await waitFrames(page, 30);
+  assert.notEqual(await pictureOf(page), frozen, 'the main menu came');
   assert.deepEqual(page.problems, []);
   await page.close();
 });
@@ -244,9 +241,13 @@ test('the test host page hears the loading, the click and the session start in o
   await waitForTitle(frame, 1);
   await page.locator('#callbacks button[data-callback="onSessionStart"]').waitFor();
 
+  const answered = page.evaluate(() => testHost.waitForCall('toGame', 'onSessionStart'));
   await clickStage(page, START_BUTTON.x, START_BUTTON.y, frame);
-  await logHas(frame, NO_MENU);
-  const calls = await page.evaluate(() => testHost.calls.map((c) => `${c.direction} ${c.name} ${c.argument ?? ''}`.trim()));
+  await answered;
+  await waitFrames(frame, 3);
+  const all = await page.evaluate(() => testHost.calls.map((c) => `${c.direction} ${c.name} ${c.argument ?? ''}`.trim()));
+  // Up to the page's answer; the main menu's own calls may follow it.
+  const calls = all.slice(0, all.indexOf('toGame onSessionStart') + 1);
   const load = (percent) => `toPage LoadBroadcast <data><percentcomplete>${percent}</percentcomplete></data>`;
   assert.deepEqual(calls.slice(0, 2), ['toPage isProxyReady', 'toPage setSWFIsReady']);
   const broadcasts = calls.slice(2, -3);

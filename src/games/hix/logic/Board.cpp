@@ -125,33 +125,45 @@ Board::Board(HixApp* theApp) {
 
 Board::~Board() = default;
 
+namespace {
+
+// The board's cheats by the names the configuration binds keys to.
+struct CheatRow {
+    const char* name;
+    void (Board::*cheat)();
+};
+constexpr CheatRow kCheats[] = {
+    {"refreshSeedsCheat", &Board::refreshSeedsCheat},
+    {"spawnAwardCheat", &Board::spawnAwardCheat},
+    {"freePlantingCheat", &Board::freePlantingCheat},
+    {"previousLevelCheat", &Board::previousLevelCheat},
+    {"nextLevelCheat", &Board::nextLevelCheat},
+    {"spawnWaveCheat", &Board::spawnWaveCheat},
+    {"spawnNormalZombieCheat", &Board::spawnNormalZombieCheat},
+    {"spawnScreendoorZombieCheat", &Board::spawnScreendoorZombieCheat},
+    {"spawnNewspaperZombieCheat", &Board::spawnNewspaperZombieCheat},
+    {"spawnFootballZombieCheat", &Board::spawnFootballZombieCheat},
+    {"spawnBucketZombieCheat", &Board::spawnBucketZombieCheat},
+    {"spawnConeheadZombieCheat", &Board::spawnConeheadZombieCheat},
+    {"spawnPolevaultZombieCheat", &Board::spawnPolevaultZombieCheat},
+    {"spawnGraveZombieCheat", &Board::spawnGraveZombieCheat},
+};
+
+} // namespace
+
 void Board::RegisterCheats() {
     // The callbacks outlive this board: each finds the board current when it runs and keeps it
     // alive for the call, so a cheat that changes the state (and so drops the board) finishes on
-    // a living object.
+    // a living object; without a board it does nothing.
     HixApp* app = mApp;
-    auto add = [app](const char* name, void (Board::*cheat)()) {
-        app->registerCheat(name, [app, cheat]() {
+    for (const CheatRow& row : kCheats) {
+        app->registerCheat(row.name, [app, cheat = row.cheat]() {
             std::shared_ptr<Board> board = app->mBoard;
             if (board) {
                 ((*board).*cheat)();
             }
         });
-    };
-    add("refreshSeedsCheat", &Board::refreshSeedsCheat);
-    add("spawnAwardCheat", &Board::spawnAwardCheat);
-    add("freePlantingCheat", &Board::freePlantingCheat);
-    add("previousLevelCheat", &Board::previousLevelCheat);
-    add("nextLevelCheat", &Board::nextLevelCheat);
-    add("spawnWaveCheat", &Board::spawnWaveCheat);
-    add("spawnNormalZombieCheat", &Board::spawnNormalZombieCheat);
-    add("spawnScreendoorZombieCheat", &Board::spawnScreendoorZombieCheat);
-    add("spawnNewspaperZombieCheat", &Board::spawnNewspaperZombieCheat);
-    add("spawnFootballZombieCheat", &Board::spawnFootballZombieCheat);
-    add("spawnBucketZombieCheat", &Board::spawnBucketZombieCheat);
-    add("spawnConeheadZombieCheat", &Board::spawnConeheadZombieCheat);
-    add("spawnPolevaultZombieCheat", &Board::spawnPolevaultZombieCheat);
-    add("spawnGraveZombieCheat", &Board::spawnGraveZombieCheat);
+    }
 }
 
 std::shared_ptr<Board> Board::KeepAlive() const {
@@ -371,56 +383,40 @@ void Board::DrawBackdrop(framework::Graphics2D& g) {
 
 // ----- Object lists, creation, lookups -----
 
+namespace {
+
+using PlantMaker = std::shared_ptr<CPlant> (*)(int32_t, int32_t, int32_t, HixApp*, Board*);
+
+template <class Kind>
+std::shared_ptr<CPlant> makePlant(int32_t col, int32_t row, int32_t seed, HixApp* app, Board* board) {
+    return std::make_shared<Kind>(col, row, seed, app, board);
+}
+
+// The plant class of each seed kind; any other kind is a peashooter.
+struct PlantKindRow {
+    int32_t seed;
+    PlantMaker make;
+};
+constexpr PlantKindRow kPlantKinds[] = {
+    {Board::SEED_PEASHOOTER, makePlant<PeaShooter>}, {Board::SEED_SUNFLOWER, makePlant<Sunflower>},
+    {Board::SEED_CHERRYBOMB, makePlant<CherryBomb>}, {Board::SEED_WALLNUT, makePlant<Wallnut>},
+    {Board::SEED_SQUASH, makePlant<Squash>},         {Board::SEED_SNOWPEA, makePlant<SnowPea>},
+    {Board::SEED_CHOMPER, makePlant<Chomper>},       {Board::SEED_REPEATER, makePlant<Repeater>},
+    {Board::SEED_PUFFSHROOM, makePlant<PuffShroom>}, {Board::SEED_SUNSHROOM, makePlant<SunShroom>},
+    {Board::SEED_FUMESHROOM, makePlant<FumeShroom>}, {Board::SEED_GRAVEBUSTER, makePlant<GraveBuster>},
+    {Board::SEED_LEFTPEATER, makePlant<LeftPeater>}, {Board::SEED_EXPLODE_O_NUT, makePlant<ExplodoNut>},
+};
+
+} // namespace
+
 std::shared_ptr<CPlant> Board::NewPlant(int32_t theGridX, int32_t theGridY, int32_t theSeedType) {
-    std::shared_ptr<CPlant> plant;
-    auto make = [&]<class Kind>() {
-        plant = std::make_shared<Kind>(theGridX, theGridY, theSeedType, mApp, this);
-    };
-    switch (theSeedType) {
-    case SEED_SUNFLOWER:
-        make.operator()<Sunflower>();
-        break;
-    case SEED_CHERRYBOMB:
-        make.operator()<CherryBomb>();
-        break;
-    case SEED_WALLNUT:
-        make.operator()<Wallnut>();
-        break;
-    case SEED_SQUASH:
-        make.operator()<Squash>();
-        break;
-    case SEED_SNOWPEA:
-        make.operator()<SnowPea>();
-        break;
-    case SEED_CHOMPER:
-        make.operator()<Chomper>();
-        break;
-    case SEED_REPEATER:
-        make.operator()<Repeater>();
-        break;
-    case SEED_PUFFSHROOM:
-        make.operator()<PuffShroom>();
-        break;
-    case SEED_SUNSHROOM:
-        make.operator()<SunShroom>();
-        break;
-    case SEED_FUMESHROOM:
-        make.operator()<FumeShroom>();
-        break;
-    case SEED_GRAVEBUSTER:
-        make.operator()<GraveBuster>();
-        break;
-    case SEED_LEFTPEATER:
-        make.operator()<LeftPeater>();
-        break;
-    case SEED_EXPLODE_O_NUT:
-        make.operator()<ExplodoNut>();
-        break;
-    default:
-        // SEED_PEASHOOTER, and any kind without a class of its own.
-        make.operator()<PeaShooter>();
-        break;
+    PlantMaker make = makePlant<PeaShooter>;
+    for (const PlantKindRow& row : kPlantKinds) {
+        if (row.seed == theSeedType) {
+            make = row.make;
+        }
     }
+    std::shared_ptr<CPlant> plant = make(theGridX, theGridY, theSeedType, mApp, this);
     mPlants.push_back(plant);
     mRenderManager.add(std::make_shared<PlantRenderable>(plant, RENDER_LAYER_PLANT));
     return plant;

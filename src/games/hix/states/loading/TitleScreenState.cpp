@@ -229,10 +229,6 @@ void TitleScreenState::StartSession() {
     if (!mEntered) {
         return;
     }
-    if (!mApp.HasState(HixApp::STATE_MAIN_MENU)) {
-        HixApp::log("The main menu is not built yet; the game stays on the title screen", "INFO");
-        return;
-    }
     mApp.stateManager().changeState(HixApp::STATE_MAIN_MENU);
 }
 

@@ -24,7 +24,8 @@ public:
 };
 
 // The game's application over the built data folder with the resource library attached, as the
-// title screen leaves it, but without the game states: one for the whole test program.
+// title screen leaves it, but with a state that does nothing bound under every state id: one for
+// the whole test program.
 class LawnApp {
 public:
     static LawnApp& get();
@@ -39,10 +40,24 @@ public:
 
 private:
     LawnApp();
+    friend class BoundState;
 
     CountingState mZombiesWon;
     platform::HeadlessRuntime* mRuntime = nullptr;
     std::unique_ptr<HixApp> mApp;
+};
+
+// Binds a test's own state under the id for the life of the guard; afterwards the id gets the
+// state that does nothing again, so no later test reaches a destroyed state.
+class BoundState {
+public:
+    BoundState(const char* id, framework::IState* state);
+    ~BoundState();
+    BoundState(const BoundState&) = delete;
+    BoundState& operator=(const BoundState&) = delete;
+
+private:
+    const char* mId;
 };
 
 } // namespace hix::test

@@ -88,16 +88,14 @@ TEST(OptionsMenuStateTest, PanelLayoutAndWhatTheStateHoldsWhileUp) {
     EXPECT_TRUE(app.mBoard->mMenuButton->disabled);
     EXPECT_TRUE(app.musicManager().isPaused());
 
-    // A pause screen over the options: the application resumes the audio before it pops the
-    // screen, and the options hold it paused again.
-    JournalState pause("PauseScreen", nullptr);
-    app.stateManager().bindState(HixApp::STATE_PAUSE_SCREEN, &pause);
-    app.stateManager().pushState(HixApp::STATE_PAUSE_SCREEN);
-    app.musicManager().resumeMusic();
-    app.soundManager().resumeAll();
-    app.stateManager().popState();
-    EXPECT_TRUE(app.musicManager().isPaused());
+    // The page pauses over the options and resumes: the application resumes the audio before it
+    // pops the pause screen, and the options hold it paused again.
+    app.togglePause(true);
+    EXPECT_EQ(f.stackSize(), 3u);
+    app.togglePause(false);
     EXPECT_EQ(f.stackSize(), 2u);
+    EXPECT_TRUE(app.musicManager().isPaused());
+    EXPECT_TRUE(app.mOptionsMenu);
 }
 
 TEST(OptionsMenuStateTest, ConfirmationTextsByModeAndCancelGivesThePanelBack) {

@@ -9,7 +9,7 @@
 #include "framework/states/IStateManager.h"
 #include "framework/widgets/CWidgetManager.h"
 
-#include "games/hix/GameFixture.h"
+#include "games/hix/assets/GameFixture.h"
 #include "games/hix/states/loading/TitleScreenState.h"
 
 namespace hix {

@@ -5,9 +5,9 @@
 #include "framework/resources/foley/FoleyManager.h"
 #include "framework/resources/music/MusicManager.h"
 
-#include "games/hix/GameFixture.h"
 #include "games/hix/HixFoleyType.h"
 #include "games/hix/HixMusic.h"
+#include "games/hix/assets/GameFixture.h"
 
 namespace hix {
 namespace {

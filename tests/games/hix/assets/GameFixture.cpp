@@ -1,4 +1,4 @@
-#include "games/hix/GameFixture.h"
+#include "games/hix/assets/GameFixture.h"
 
 #include <filesystem>
 #include <fstream>

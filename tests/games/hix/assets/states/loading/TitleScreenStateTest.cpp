@@ -2,14 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/graphics/Graphics2D.h"
 #include "framework/resources/ResourceManager.h"
 #include "framework/resources/strings/StringManager.h"
 #include "framework/states/IStateManager.h"
 #include "framework/widgets/CWidgetManager.h"
 
 #include "games/hix/BuiltGame.h"
-#include "games/hix/GameFixture.h"
 #include "games/hix/QelAdAPI.h"
+#include "games/hix/assets/GameFixture.h"
 
 namespace hix {
 namespace {
@@ -72,6 +73,27 @@ TEST(TitleScreen, TheBarFillsInThreeSecondsWithItsAnimationsAtTheTriggerPoints) 
     EXPECT_EQ(title.currentBarWidth, title.totalBarWidth);
     EXPECT_FALSE(title.startButton.disabled);
     EXPECT_EQ(title.startButton.label(), game.app().stringManager().translateString("[CLICK_TO_START]"));
+}
+
+TEST(TitleScreen, TheGrassCoversTheBarUpToItsCurrentWidthAndTheCapRollsAtItsEdge) {
+    GameFixture game(qel(false));
+    TitleScreenState& title = enterTitle(game);
+    framework::Graphics2D& g = game.app().screenGraphics();
+    const platform::Bitmap& screen = game.app().bufferData();
+    auto drawn = [&](double share) {
+        title.currentBarWidth = share * title.totalBarWidth;
+        g.reset();
+        title.draw(g);
+        return std::vector<uint32_t>{screen.getPixel32(205, 372), screen.getPixel32(330, 372),
+                                     screen.getPixel32(162 + 0.5 * 0.94 * 211.95 + 7, 351)};
+    };
+    std::vector<uint32_t> empty = drawn(0);
+    std::vector<uint32_t> full = drawn(1);
+    std::vector<uint32_t> half = drawn(0.5);
+    EXPECT_NE(empty[0], full[0]);
+    EXPECT_EQ(half[0], full[0]) << "grass left of the edge";
+    EXPECT_EQ(half[1], empty[1]) << "dirt right of the edge";
+    EXPECT_NE(half[2], full[2]) << "the sod cap at the edge";
 }
 
 TEST(TitleScreen, TheHostHearsTheLibrarysOwnFractionNotTheBar) {
@@ -176,7 +198,6 @@ TEST(TitleScreen, WithoutThePageTheClickEntersTheMainMenu) {
     enterTitle(game);
     game.loadTitle();
     game.click(kButtonX, kButtonY);
-    EXPECT_FALSE(game.log.contains("[INFO]: The main menu is not built yet"));
     EXPECT_EQ(game.stack(), (std::vector<std::string>{"other"}));
 }
 

@@ -6,8 +6,11 @@
 
 #include "framework/resources/music/MusicManager.h"
 #include "framework/resources/sound/SoundManager.h"
+#include "framework/widgets/CWidgetManager.h"
+#include "framework/widgets/ui/CButtonWidget.h"
+#include "framework/widgets/ui/IButtonListener.h"
 
-#include "games/hix/GameFixture.h"
+#include "games/hix/assets/GameFixture.h"
 
 namespace hix {
 namespace {
@@ -125,7 +128,44 @@ TEST(QelAdAPI, OnOffAndRefusedByThePage) {
     }
 }
 
-TEST(QelAdAPI, TheRegisteredCallbacksComeInTheirOrder) {
+// A screen's button whose release asks the page; the continuation drops the screen, button and all.
+struct DroppingListener : framework::IButtonListener {
+    HixApp* app = nullptr;
+    std::unique_ptr<framework::CButtonWidget> button;
+    int continued = 0;
+    void buttonPress(double) override {}
+    void buttonMouseMove(double, double, double) override {}
+    void buttonMouseEnter(double) override {}
+    void buttonDownTick(double) override {}
+    void buttonMouseLeave(double) override {}
+    void buttonRelease(double) override {
+        app->adAPI->CustomEvent("", [this] {
+            ++continued;
+            app->widgetManager().removeWidget(button.get());
+            button.reset();
+        });
+    }
+};
+
+TEST(QelAdAPI, WithoutThePageAWidgetDroppedInsideItsOwnClickIsNotTouchedAgain) {
+    GameFixture game(withQel("false"));
+    game.startUp();
+    DroppingListener listener;
+    listener.app = &game.app();
+    listener.button = std::make_unique<framework::CButtonWidget>(7, &listener);
+    listener.button->resize(10, 10, 100, 40);
+    game.app().widgetManager().addWidget(listener.button.get());
+    game.click(50, 30);
+    EXPECT_EQ(listener.continued, 1);
+    EXPECT_EQ(listener.button, nullptr);
+    game.runtime().mouseMove(60, 30);
+    game.click(50, 30);
+    game.ticks(2);
+    EXPECT_EQ(listener.continued, 1);
+    EXPECT_FALSE(game.log.contains("[ERROR]"));
+}
+
+TEST(QelAdAPI, TheElevenCallbacksAreRegistered) {
     GameFixture game(withQel("true"));
     game.startUp();
     for (const char* name :
