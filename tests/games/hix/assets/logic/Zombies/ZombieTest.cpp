@@ -746,7 +746,7 @@ TEST_F(ZombieTest, InThePuzzleModeNoAwardWhileAVaseStands) {
 }
 
 // Needs the vase stage's completion check of the special rules.
-TEST_F(ZombieTest, DISABLED_InThePuzzleModeTheLastZombieEndsTheStage) {
+TEST_F(ZombieTest, InThePuzzleModeTheLastZombieEndsTheStage) {
     app().mGameMode = HixApp::GAMEMODE_SCARY_POTTER_ENDLESS;
     board().mLevel = 0;
     board().mCurrentWave = 0;
