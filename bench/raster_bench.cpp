@@ -2,10 +2,6 @@
 // checks that both pictures agree where pixman can express the same operation, and times each
 // class of sprite (whole-pixel translation, scale, rotation) with both.
 
-#include "platform/Bitmap.h"
-#include "platform/RasterPixel.h"
-#include "platform/RasterSetup.h"
-
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cmath>
@@ -20,6 +16,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/Bitmap.h"
+#include "platform/RasterPixel.h"
+#include "platform/RasterSetup.h"
+#include "platform/SplitMix64.h"
+
 namespace {
 
 using platform::Bitmap;
@@ -30,22 +31,6 @@ constexpr int kWidth = 540;
 constexpr int kHeight = 405;
 constexpr int kSprites = 300;
 constexpr uint64_t kSeed = 0x5EED2024;
-
-class Rng {
-public:
-    explicit Rng(uint64_t seed) : mState(seed) {}
-    uint64_t next() {
-        uint64_t z = (mState += 0x9E3779B97F4A7C15ull);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-        return z ^ (z >> 31);
-    }
-    double real(double lo, double hi) { return lo + (hi - lo) * static_cast<double>(next() >> 11) * 0x1p-53; }
-    int below(int n) { return static_cast<int>(next() % static_cast<uint64_t>(n)); }
-
-private:
-    uint64_t mState;
-};
 
 enum class Kind { Translate, Scale, Rotate };
 constexpr Kind kKinds[] = {Kind::Translate, Kind::Scale, Kind::Rotate};
@@ -134,7 +119,7 @@ Scene makeScene() {
     for (Bitmap& texture : scene.textures) {
         scene.images.push_back(wrap(texture));
     }
-    Rng rng(kSeed);
+    platform::SplitMix64 rng(kSeed);
     for (int i = 0; i < kSprites; ++i) {
         Sprite s;
         s.texture = rng.below(static_cast<int>(scene.textures.size()));

@@ -22,7 +22,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     libpugixml-dev nlohmann-json3-dev libstb-dev libspng-dev
     libsdl2-dev libsdl2-mixer-dev
-    libpixman-1-dev librsvg2-bin
+    libpixman-1-dev librsvg2-bin python3
     lame libmpg123-dev
     libfreetype-dev fonts-dejavu-core
     fonts-cabin fonts-comfortaa fonts-league-spartan fonts-lobster fonts-terminus-otb

@@ -24,8 +24,6 @@
 
 namespace framework {
 
-bool AppBase::LOW_QUALITY = true;
-
 namespace {
 
 std::string trim(const std::string& text) {
@@ -33,77 +31,6 @@ std::string trim(const std::string& text) {
     auto first = std::find_if_not(text.begin(), text.end(), isSpace);
     auto last = std::find_if_not(text.rbegin(), text.rend(), isSpace).base();
     return first < last ? std::string(first, last) : std::string();
-}
-
-std::string upper(std::string text) {
-    for (char& c : text) {
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    }
-    return text;
-}
-
-std::map<std::string, int> buildKeyCodeMap() {
-    std::map<std::string, int> map;
-    for (int i = 0; i <= 9; ++i) {
-        map[std::to_string(i)] = 48 + i;
-        map["NUMPAD_" + std::to_string(i)] = 96 + i;
-    }
-    for (int i = 0; i < 26; ++i) {
-        map[std::string(1, static_cast<char>('A' + i))] = 65 + i;
-    }
-    for (int i = 1; i <= 15; ++i) {
-        // F10 has no name: the runtime kept that key for itself.
-        if (i != 10) {
-            map["F" + std::to_string(i)] = 111 + i;
-        }
-    }
-    const std::pair<const char*, int> named[] = {{"NUMPAD_MULTIPLY", 106},
-                                                 {"NUMPAD_ADD", 107},
-                                                 {"NUMPAD_ENTER", 108},
-                                                 {"NUMPAD_SUBTRACT", 109},
-                                                 {"NUMPAD_DECIMAL", 110},
-                                                 {"NUMPAD_DIVIDE", 111},
-                                                 {"TAB", 9},
-                                                 {"ENTER", 13},
-                                                 {"SHIFT", 16},
-                                                 {"CONTROL", 17},
-                                                 {"CAPS_LOCK", 20},
-                                                 {"ESCAPE", 27},
-                                                 {"PAGE_UP", 33},
-                                                 {"PAGE_DOWN", 34},
-                                                 {"END", 35},
-                                                 {"HOME", 36},
-                                                 {"LEFT", 37},
-                                                 {"UP", 38},
-                                                 {"RIGHT", 39},
-                                                 {"DOWN", 40},
-                                                 {"INSERT", 45},
-                                                 {"DELETE", 46},
-                                                 {";", 186},
-                                                 {":", 186},
-                                                 {"=", 187},
-                                                 {"+", 187},
-                                                 {",", 188},
-                                                 {"<", 188},
-                                                 {"-", 189},
-                                                 {"_", 189},
-                                                 {".", 190},
-                                                 {">", 190},
-                                                 {"/", 191},
-                                                 {"?", 191},
-                                                 {"`", 192},
-                                                 {"~", 192},
-                                                 {"[", 219},
-                                                 {"{", 219},
-                                                 {"\\", 220},
-                                                 {"|", 220},
-                                                 {"]", 221},
-                                                 {"}", 221},
-                                                 {"'", 222}};
-    for (const auto& [name, code] : named) {
-        map[name] = code;
-    }
-    return map;
 }
 
 void checkSize(double value, const char* message) {
@@ -118,7 +45,7 @@ int pixels(double size) {
 
 } // namespace
 
-AppBase::AppBase(const std::string& id) {
+AppBase::AppBase(const std::string& id) : mSaveRecord(id) {
     if (id.empty()) {
         throw platform::ArgumentError("You must specify an application id.");
     }
@@ -178,7 +105,6 @@ void AppBase::init() {
         return;
     }
     platform::Runtime& runtime = platform::Runtime::current();
-    mCodeMap = buildKeyCodeMap();
     runtime.setFrameRate(1000);
 
     auto& stage = runtime.stage();
@@ -224,7 +150,6 @@ void AppBase::init() {
     mCanvasHandCursor = false;
     runtime.setOverlayText(std::nullopt);
 
-    fpsCount = 0;
     initialized = true;
     load();
 }
@@ -267,10 +192,10 @@ void AppBase::start() {
     mVersion =
         "v" + getProperty("version/major").value_or("") + "." + getProperty("version/minor").value_or("");
     for (const auto& binding : getProperties().path("cheats").children("bind")) {
-        addBinding(binding);
+        mCheatTable.addBinding(binding.attribute("keyCombo").value_or(""), trim(binding.text()));
     }
     platform::Runtime& runtime = platform::Runtime::current();
-    fpsTime = 0;
+    mDebugOverlay.restart();
     excessUpdateTime = 0;
     lastUpdateTime = runtime.now();
     mLastWorkEnd = lastUpdateTime;
@@ -288,10 +213,10 @@ void AppBase::handleFrame() {
     double now = runtime.now();
     double elapsed = now - lastUpdateTime;
     lastUpdateTime = now;
-    mPlatformIntervalSum += now - mLastWorkEnd;
+    mDebugOverlay.addPlatformInterval(now - mLastWorkEnd);
     excessUpdateTime += elapsed;
-    if (mShowDebugInfo) {
-        advanceDebugWindow(elapsed);
+    if (mDebugOverlay.shown()) {
+        mDebugOverlay.advance(elapsed, mVersion);
     }
     if (excessUpdateTime > MAX_CATCH_UP_TIME + UPDATE_STEP_TIME) {
         double dropped = excessUpdateTime - MAX_CATCH_UP_TIME;
@@ -305,39 +230,15 @@ void AppBase::handleFrame() {
         excessUpdateTime -= UPDATE_STEP_TIME;
     }
     double renderStart = runtime.now();
-    avgUpdateTime += renderStart - updateStart;
-    renderStep();
+    if (runtime.drawing()) {
+        renderStep();
+    }
     double end = runtime.now();
-    avgRenderTime += end - renderStart;
-    ++fpsCount;
+    mDebugOverlay.addFrame(renderStart - updateStart, end - renderStart);
     mLastWorkEnd = end;
     if (mCanvasHandCursor != _widgetManager->mShowFinger) {
         mCanvasHandCursor = _widgetManager->mShowFinger;
         runtime.setHandCursor(mCanvasHandCursor);
-    }
-}
-
-void AppBase::advanceDebugWindow(double elapsed) {
-    fpsTime += elapsed;
-    while (fpsTime >= 1000) {
-        fpsTime -= 1000;
-        int frames = fpsCount;
-        if (frames > 0) {
-            avgUpdateTime = platform::roundHalfUp(avgUpdateTime / frames);
-            avgRenderTime = platform::roundHalfUp(avgRenderTime / frames);
-            avgTaskTime = platform::roundHalfUp(avgTaskTime / frames);
-            mPlatformIntervalSum = platform::roundHalfUp(mPlatformIntervalSum / frames);
-        }
-        std::string text = mVersion + " [FPS: " + std::to_string(frames) +
-                           "] [Avg. Update Time: " + platform::formatNumber(avgUpdateTime) +
-                           "] [Avg. Render Time: " + platform::formatNumber(avgRenderTime) +
-                           "] [Avg. Task Time: " + platform::formatNumber(avgTaskTime) +
-                           "] [Avg. Platform Interval: " + platform::formatNumber(mPlatformIntervalSum) + "]";
-        platform::Runtime::current().setOverlayText(text);
-        if (frames > 0) {
-            avgUpdateTime = avgRenderTime = avgTaskTime = mPlatformIntervalSum = 0;
-        }
-        fpsCount = 0;
     }
 }
 
@@ -368,9 +269,7 @@ void AppBase::renderStep() {
 }
 
 void AppBase::toggleDebug() {
-    mShowDebugInfo = !mShowDebugInfo;
-    platform::Runtime::current().setOverlayText(mShowDebugInfo ? std::optional<std::string>("Calculating...")
-                                                               : std::nullopt);
+    mDebugOverlay.toggle();
 }
 
 void AppBase::stepUpdates() {
@@ -425,13 +324,6 @@ void AppBase::addUpdateHook(std::function<void()> hook) {
     mUpdateHooks.push_back(std::move(hook));
 }
 
-void AppBase::log(const std::string& msg, const std::string& level) {
-    if (level == "Loading") {
-        return;
-    }
-    platform::log::write(level, msg);
-}
-
 void AppBase::handleMouseDown(const platform::MouseEvent& e) {
     _widgetManager->doMouseDown(e.x, e.y);
 }
@@ -456,18 +348,8 @@ void AppBase::handleMouseOut(const platform::MouseEvent&) {}
 
 void AppBase::handleKeyDown(const platform::KeyboardEvent& e) {
     if (mDataXML && AppUtils::asBoolean(getProperty("cheats/enabled"), false)) {
-        int packed = e.keyCode << 3 | (e.ctrlKey ? CONTROL_FLAG : 0) | (e.altKey ? ALT_FLAG : 0) |
-                     (e.shiftKey ? SHIFT_FLAG : 0);
-        auto binding = mCheatBindings.find(packed);
-        if (binding != mCheatBindings.end()) {
-            auto cheat = mCheats.find(binding->second);
-            if (cheat != mCheats.end()) {
-                // A cheat may register its cheats anew (a new board does), which replaces the
-                // stored callback while it runs: run a copy.
-                std::function<void()> callback = cheat->second;
-                callback();
-            }
-        }
+        mCheatTable.run(e.keyCode << 3 | (e.ctrlKey ? CONTROL_FLAG : 0) | (e.altKey ? ALT_FLAG : 0) |
+                        (e.shiftKey ? SHIFT_FLAG : 0));
     }
     _widgetManager->doKeyDown(e.keyCode);
     _widgetManager->doKeyChar(e.charCode);
@@ -498,94 +380,27 @@ bool AppBase::canSaveData() const {
 }
 
 void AppBase::registerCheat(const std::string& key, std::function<void()> callback) {
-    mCheats[key] = std::move(callback);
+    mCheatTable.registerCheat(key, std::move(callback));
 }
 
 std::optional<int> AppBase::packKeyCombo(const std::string& combo) const {
-    auto exact = mCodeMap.find(combo);
-    if (exact != mCodeMap.end()) {
-        return exact->second << 3;
-    }
-    int flags = 0;
-    int code = 0;
-    size_t start = 0;
-    while (start <= combo.size()) {
-        size_t end = combo.find('+', start);
-        if (end == std::string::npos) {
-            end = combo.size();
-        }
-        std::string piece = upper(combo.substr(start, end - start));
-        start = end + 1;
-        if (piece == "CONTROL") {
-            flags |= CONTROL_FLAG;
-        } else if (piece == "ALT") {
-            flags |= ALT_FLAG;
-        } else if (piece == "SHIFT") {
-            flags |= SHIFT_FLAG;
-        } else {
-            auto it = mCodeMap.find(piece);
-            if (it == mCodeMap.end()) {
-                return std::nullopt;
-            }
-            code = it->second;
-        }
-    }
-    return code << 3 | flags;
+    return mCheatTable.packKeyCombo(combo);
 }
 
-void AppBase::addBinding(const platform::XmlElement& binding) {
-    auto packed = packKeyCombo(binding.attribute("keyCombo").value_or(""));
-    if (packed) {
-        mCheatBindings[*packed] = trim(binding.text());
-    }
+const std::map<int, std::string>& AppBase::cheatBindings() const {
+    return mCheatTable.bindings();
 }
 
-platform::LocalStore* AppBase::getSO() {
-    if (!mSaveDataSO) {
-        try {
-            mSaveDataSO = platform::Runtime::current().openStore(mAppId);
-        } catch (const std::exception& e) {
-            log(std::string("Unable to open the save store: ") + e.what(), "ERROR");
-        }
-    }
-    return mSaveDataSO.get();
+bool AppBase::showDebugInfo() const {
+    return mDebugOverlay.shown();
 }
 
 nlohmann::json& AppBase::getSaveData() {
-    if (mSaveData) {
-        return *mSaveData;
-    }
-    mSaveData = nlohmann::json::object();
-    if (!canLoadData()) {
-        return *mSaveData;
-    }
-    platform::LocalStore* store = getSO();
-    if (store && store->data().contains("saveData")) {
-        const nlohmann::json& stored = store->data()["saveData"];
-        if (stored.is_object()) {
-            *mSaveData = stored;
-        } else {
-            // The next save replaces it: keep the store's text first, so nothing is lost.
-            store->keepAside("the save record is not a record; starting with an empty one");
-        }
-    }
-    return *mSaveData;
+    return mSaveRecord.getSaveData(canLoadData());
 }
 
 void AppBase::setSaveData(const nlohmann::json& data) {
-    if (mSaveData) {
-        *mSaveData = data;
-    } else {
-        mSaveData = data;
-    }
-    if (!canSaveData()) {
-        return;
-    }
-    platform::LocalStore* store = getSO();
-    if (store) {
-        store->data()["saveData"] = *mSaveData;
-        store->flush();
-    }
+    mSaveRecord.setSaveData(data, canSaveData());
 }
 
 std::vector<BaseAppPlugin*> AppBase::getPlugins() const {

@@ -12,7 +12,12 @@
 #include "platform/Events.h"
 #include "platform/Loader.h"
 #include "platform/LocalStore.h"
+#include "platform/Log.h"
 #include "platform/Xml.h"
+
+#include "framework/CheatTable.h"
+#include "framework/DebugOverlay.h"
+#include "framework/SaveRecordStore.h"
 
 namespace framework {
 
@@ -41,8 +46,9 @@ public:
     static constexpr int CONTROL_FLAG = 1;
     static constexpr int ALT_FLAG = 2;
     static constexpr int SHIFT_FLAG = 4;
-    // Read by the animation drawing; nothing changes it.
-    static bool LOW_QUALITY;
+    // Read by the animation drawing; nothing changes it. Defined here, as is log, so that the
+    // resource layer, which the asset tools link without the application, can use both.
+    static inline bool LOW_QUALITY = true;
     // At most this much elapsed time is made up in one frame; a longer gap (a machine waking from
     // sleep, a page shown again after an hour) would otherwise run so many steps that the program
     // hangs. The rest is dropped with one log line.
@@ -83,7 +89,11 @@ public:
 
     void addUpdateHook(std::function<void()> hook);
     // Writes "[<level>]: <msg>"; the level "Loading" writes nothing.
-    static void log(const std::string& msg, const std::string& level = "Loading");
+    static void log(const std::string& msg, const std::string& level = "Loading") {
+        if (level != "Loading") {
+            platform::log::write(level, msg);
+        }
+    }
 
     // Configuration: the document's root element, null before it has loaded.
     platform::XmlElement getProperties() const;
@@ -99,7 +109,7 @@ public:
     // The packed key a combination binds to, as the configuration's bindings read it; nothing
     // when a piece names no key.
     std::optional<int> packKeyCombo(const std::string& combo) const;
-    const std::map<int, std::string>& cheatBindings() const { return mCheatBindings; }
+    const std::map<int, std::string>& cheatBindings() const;
 
     // Plugins and services.
     std::vector<BaseAppPlugin*> getPlugins() const;
@@ -122,7 +132,7 @@ public:
     const std::string& version() const { return mVersion; }
     int stepsPerTick() const { return mStepsPerTick; }
     bool updatesPaused() const { return mUpdatesPaused; }
-    bool showDebugInfo() const { return mShowDebugInfo; }
+    bool showDebugInfo() const;
 
     // Input handlers, from init on.
     virtual void handleMouseDown(const platform::MouseEvent& e);
@@ -149,9 +159,6 @@ private:
     void load();
     void handleStringsLoaded();
     void handleDataLoaded(const std::string& text);
-    void addBinding(const platform::XmlElement& binding);
-    platform::LocalStore* getSO();
-    void advanceDebugWindow(double elapsed);
 
     void toggleDebug();
     void stepUpdates();
@@ -190,20 +197,9 @@ private:
     bool mCanvasHandCursor = false;
     std::vector<std::function<void()>> mUpdateHooks;
 
-    bool mShowDebugInfo = false;
-    double fpsTime = 0;
-    int fpsCount = 0;
-    double avgUpdateTime = 0;
-    double avgRenderTime = 0;
-    double avgTaskTime = 0;
-    double mPlatformIntervalSum = 0;
-
-    std::map<std::string, std::function<void()>> mCheats;
-    std::map<int, std::string> mCheatBindings;
-    std::map<std::string, int> mCodeMap;
-
-    std::unique_ptr<platform::LocalStore> mSaveDataSO;
-    std::optional<nlohmann::json> mSaveData;
+    DebugOverlay mDebugOverlay;
+    CheatTable mCheatTable;
+    SaveRecordStore mSaveRecord;
 
     std::vector<std::unique_ptr<BaseAppPlugin>> mPlugins;
     std::map<std::string, std::vector<std::shared_ptr<BaseAppServiceRegistration>>> mServiceMap;

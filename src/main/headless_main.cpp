@@ -21,10 +21,12 @@ namespace {
 
 int usage() {
     std::cerr
-        << "usage: hix-headless [--data DIR] [--seed N] [--store DIR] [--start MODE[:LEVEL]] --script "
-           "FILE|-\n"
+        << "usage: hix-headless [--data DIR] [--seed N] [--store DIR] [--start MODE[:LEVEL]] [--draw "
+           "all|shots] "
+           "--script FILE|-\n"
            "  --data DIR    the game's folder (default: the program's own folder)\n"
-           "  --start MODE[:LEVEL]  once loaded, begin that game (adventure[:1..14], survival, puzzle)\n";
+           "  --start MODE[:LEVEL]  once loaded, begin that game (adventure[:1..14], survival, puzzle)\n"
+           "  --draw shots  draw only the frames that are shot (default: every frame)\n";
     return 2;
 }
 
@@ -35,6 +37,7 @@ int main(int argc, char** argv) {
     options.dataDir = programFolder();
     std::string scriptPath;
     std::optional<hix::ScenarioStart> start;
+    bool drawShotsOnly = false;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         if (i + 1 >= argc) {
@@ -57,6 +60,11 @@ int main(int argc, char** argv) {
             if (!start) {
                 return usage();
             }
+        } else if (arg == "--draw") {
+            if (value != "all" && value != "shots") {
+                return usage();
+            }
+            drawShotsOnly = value == "shots";
         } else if (arg == "--script") {
             scriptPath = value;
         } else {
@@ -78,6 +86,7 @@ int main(int argc, char** argv) {
 
     platform::log::setStderr(false);
     platform::HeadlessRuntime runtime(options);
+    runtime.setDrawing(!drawShotsOnly);
     platform::HeadlessScript runner(runtime, std::cout);
     hix::HixMain app;
     if (start) {

@@ -75,45 +75,58 @@ inline BlockKind classifyBlock(const uint32_t* source) {
                                         : BlockKind::Mixed;
 }
 
-// The block kernels see pixels as bytes and multiply in 16 bits, which vectorises without 32-bit
-// multiplies. Every byte of a pixel is treated alike, so which byte holds which channel does not
-// matter. (t * 257) >> 16 with t = x * y + 128 is x * y / 255 rounded, one high-half multiply.
-inline uint32_t inverseInEveryByte(uint32_t alpha) {
-    alpha |= alpha << 8;
-    alpha |= alpha << 16;
-    return ~alpha;
+// The block kernels work on a block as eight 32-bit pixels, as sixteen 16-bit lanes holding one
+// channel each (the even channels, blue and red, then the odd ones, green and alpha, shifted down)
+// and as 32 bytes, in the compiler's vector types, so that every step stays within a vector lane:
+// no widening or narrowing across halves. Every channel is treated alike, so which lane holds which
+// channel does not matter. x * y / 255 rounded is (t + (t >> 8)) >> 8 with t = x * y + 128, which
+// equals (t * 257) >> 16 and stays within 16 bits.
+using Pixels = uint32_t __attribute__((vector_size(kBlock * 4)));
+using Lanes = uint16_t __attribute__((vector_size(kBlock * 4)));
+using Bytes = uint8_t __attribute__((vector_size(kBlock * 4)));
+
+// channels * factor / 255 rounded in each 16-bit lane. The vectors pass by pointer: the default
+// build has no AVX, and vector values crossing a call would change the calling convention.
+[[gnu::always_inline]] inline void scaleLanes(Pixels* out, const Pixels* channels, const Pixels* factor) {
+    Lanes t = reinterpret_cast<Lanes>(*channels) * reinterpret_cast<Lanes>(*factor) + 128;
+    *out = reinterpret_cast<Pixels>((t + (t >> 8)) >> 8);
+}
+
+// dest = s + dest * factor / 255 per channel, every byte added apart (wrapping as a byte does); the
+// factor, 255 less the alpha, stands in both 16-bit halves of each pixel.
+[[gnu::always_inline]] inline void blendLanes(uint32_t* __restrict dest, const Pixels* s,
+                                              const Pixels* factor) {
+    Pixels d;
+    std::memcpy(&d, dest, sizeof(d));
+    Pixels even = d & kPairMask;
+    Pixels odd = (d >> 8) & kPairMask;
+    scaleLanes(&even, &even, factor);
+    scaleLanes(&odd, &odd, factor);
+    Bytes out = reinterpret_cast<Bytes>(*s) + reinterpret_cast<Bytes>(even | (odd << 8));
+    std::memcpy(dest, &out, sizeof(out));
 }
 
 inline void blendBlock(uint32_t* __restrict dest, const uint32_t* __restrict source) {
-    uint32_t inverseAlpha[kBlock];
-    for (int k = 0; k < kBlock; ++k) {
-        inverseAlpha[k] = inverseInEveryByte(source[k] >> 24);
-    }
-    const uint8_t* ia = reinterpret_cast<const uint8_t*>(inverseAlpha);
-    const uint8_t* s = reinterpret_cast<const uint8_t*>(source);
-    uint8_t* d = reinterpret_cast<uint8_t*>(dest);
-    for (int j = 0; j < kBlock * 4; ++j) {
-        uint16_t t = static_cast<uint16_t>(d[j] * ia[j] + 128);
-        d[j] = static_cast<uint8_t>(s[j] + ((uint32_t{t} * 257) >> 16));
-    }
+    Pixels s;
+    std::memcpy(&s, source, sizeof(s));
+    Pixels factor = 255 - (s >> 24);
+    factor |= factor << 16;
+    blendLanes(dest, &s, &factor);
 }
 
-// blendBlock of the source scaled by m / 255, in one pass: the scaled alpha is worked out per
-// pixel, the scaled channels stay in 16 bits.
+// blendBlock of the source scaled by m / 255, in one pass.
 inline void blendScaledBlock(uint32_t* __restrict dest, const uint32_t* __restrict source, uint8_t m) {
-    uint32_t inverseAlpha[kBlock];
-    for (int k = 0; k < kBlock; ++k) {
-        inverseAlpha[k] = inverseInEveryByte((((source[k] >> 24) * m + 128) * 257) >> 16);
-    }
-    const uint8_t* ia = reinterpret_cast<const uint8_t*>(inverseAlpha);
-    const uint8_t* s = reinterpret_cast<const uint8_t*>(source);
-    uint8_t* d = reinterpret_cast<uint8_t*>(dest);
-    for (int j = 0; j < kBlock * 4; ++j) {
-        uint16_t scaled =
-            static_cast<uint16_t>((uint32_t{static_cast<uint16_t>(s[j] * m + 128)} * 257) >> 16);
-        uint16_t t = static_cast<uint16_t>(d[j] * ia[j] + 128);
-        d[j] = static_cast<uint8_t>(scaled + ((uint32_t{t} * 257) >> 16));
-    }
+    Pixels s;
+    std::memcpy(&s, source, sizeof(s));
+    Pixels scale = Pixels{} + (uint32_t{m} | uint32_t{m} << 16);
+    Pixels even = s & kPairMask;
+    Pixels odd = (s >> 8) & kPairMask;
+    scaleLanes(&even, &even, &scale);
+    scaleLanes(&odd, &odd, &scale);
+    Pixels scaled = even | (odd << 8);
+    Pixels factor = 255 - (odd >> 16);
+    factor |= factor << 16;
+    blendLanes(dest, &scaled, &factor);
 }
 
 // The four channels of a pixel in 16-bit lanes: blue, red, green, alpha from the low end.

@@ -60,6 +60,10 @@ public:
     // Frames per second the application asks for; a backend may give fewer.
     void setFrameRate(double fps) { mFrameRate = fps; }
     double frameRate() const { return mFrameRate; }
+    // Whether frames are drawn. A headless run that only looks at some frames switches drawing
+    // off; the updates run the same either way.
+    void setDrawing(bool on) { mDrawing = on; }
+    bool drawing() const { return mDrawing; }
 
     // For backends: one frame, and one input event.
     void runFrame();
@@ -81,6 +85,7 @@ private:
     bool mHandCursor = false;
     std::optional<std::string> mOverlayText;
     double mFrameRate = 60;
+    bool mDrawing = true;
 };
 
 // True for a link the runtime may open: http or https with a host.

@@ -162,3 +162,25 @@ TEST_F(Program, TheSameSeedAndScriptGiveTheSameProbes) {
     ASSERT_EQ(probes(first).size(), 3u) << first;
     EXPECT_EQ(probes(first), probes(second));
 }
+
+TEST_F(Program, DrawingOnlyTheShotFramesChangesNeitherProbesNorPictures) {
+    // Through the lead-in of a chooser level: pans, the chooser's flights and the slide-in.
+    std::string script = "run 1500\nprobe\n";
+    for (int seed = 0; seed < 6; ++seed) {
+        script += "click " + std::to_string(35 + 50 * seed) + " 140\nrun 30\n";
+    }
+    const std::string picture = (dir / "frame.png").string();
+    script += "probe\nclick 165 384\nrun 450\nprobe\nshot " + picture + "\nrun 50\nprobe\n";
+    std::string drawn;
+    std::string skipped;
+    ASSERT_EQ(run(script, drawn, "--seed 3 --start adventure:8 --draw all"), 0) << drawn;
+    std::ifstream first(picture, std::ios::binary);
+    const std::string drawnPicture((std::istreambuf_iterator<char>(first)), {});
+    ASSERT_EQ(run(script, skipped, "--seed 3 --start adventure:8 --draw shots"), 0) << skipped;
+    std::ifstream second(picture, std::ios::binary);
+    const std::string skippedPicture((std::istreambuf_iterator<char>(second)), {});
+    ASSERT_EQ(probes(drawn).size(), 4u) << drawn;
+    EXPECT_EQ(probes(drawn), probes(skipped));
+    EXPECT_FALSE(drawnPicture.empty());
+    EXPECT_EQ(drawnPicture, skippedPicture);
+}

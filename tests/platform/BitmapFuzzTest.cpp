@@ -1,5 +1,3 @@
-#include "platform/Bitmap.h"
-
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -10,26 +8,18 @@
 #include <string>
 #include <vector>
 
+#include "platform/Bitmap.h"
+#include "platform/SplitMix64.h"
+
 namespace platform {
 namespace {
 
-// splitmix64: the same sequence on every platform and standard library.
-class Rng {
+// The fuzz cases repeat from their seed on every platform and standard library.
+class Rng : public SplitMix64 {
 public:
-    explicit Rng(uint64_t seed) : mState(seed) {}
-    uint64_t next() {
-        uint64_t z = (mState += 0x9E3779B97F4A7C15ull);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-        return z ^ (z >> 31);
-    }
-    int below(int n) { return static_cast<int>(next() % static_cast<uint64_t>(n)); }
+    using SplitMix64::SplitMix64;
     int between(int lo, int hi) { return lo + below(hi - lo + 1); }
-    double real(double lo, double hi) { return lo + (hi - lo) * static_cast<double>(next() >> 11) * 0x1p-53; }
     bool chance(double p) { return real(0, 1) < p; }
-
-private:
-    uint64_t mState;
 };
 
 // Rows of transparent, opaque and translucent runs, the shapes the fast path treats differently.

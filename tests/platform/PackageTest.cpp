@@ -1,6 +1,8 @@
 #include "platform/Package.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <set>
 
 #include "platform/Error.h"
 #include "platform/Paths.h"
@@ -90,9 +92,14 @@ TEST(Package, DamagedPackagesAreRefusedWithAReason) {
     }
 }
 
-TEST(Package, RandomDamageNeverCrashes) {
+// Every damaged package is refused with an error that names it and the fault, or reads back
+// consistently: unique names, every entry readable, and an entry under an original name holding
+// the original bytes (the checksums guard them).
+TEST(Package, RandomDamageIsRefusedOrReadsBackConsistently) {
     auto good = samplePackage();
+    auto original = Package::parse(good, "good");
     uint32_t state = 12345;
+    int refused = 0;
     for (int round = 0; round < 2000; ++round) {
         auto b = good;
         state = state * 1664525u + 1013904223u;
@@ -102,14 +109,33 @@ TEST(Package, RandomDamageNeverCrashes) {
         } else {
             b[cut % b.size()] = static_cast<uint8_t>(state >> 24);
         }
+        SCOPED_TRACE("round " + std::to_string(round));
+        std::shared_ptr<Package> p;
         try {
-            auto p = Package::parse(b, "fuzz");
-            for (const auto& n : p->names()) {
-                (void)p->entry(n);
+            p = Package::parse(b, "fuzz");
+        } catch (const Error& e) {
+            const std::string prefix = "Package fuzz is damaged: ";
+            std::string message = e.what();
+            EXPECT_TRUE(message.starts_with(prefix)) << message;
+            EXPECT_GT(message.size(), prefix.size()) << message;
+            ++refused;
+            continue;
+        }
+        std::set<std::string> names(p->names().begin(), p->names().end());
+        EXPECT_EQ(names.size(), p->names().size());
+        for (const auto& n : p->names()) {
+            std::vector<uint8_t> bytes;
+            ASSERT_NO_THROW(bytes = std::vector<uint8_t>(p->entry(n).begin(), p->entry(n).end())) << n;
+            const auto& known = original->names();
+            if (std::find(known.begin(), known.end(), n) != known.end()) {
+                auto expected = original->entry(n);
+                EXPECT_EQ(bytes, std::vector<uint8_t>(expected.begin(), expected.end())) << n;
             }
-        } catch (const Error&) {
         }
     }
+    // Every cut short of the whole package loses the end record, so at least the 1000 cuts but the
+    // few at full length are refused.
+    EXPECT_GT(refused, 900);
 }
 
 TEST(Package, WriterRefusesDuplicateAndUnsafeNames) {

@@ -12,11 +12,14 @@ import math
 import pathlib
 import sys
 
-import pngfit
-from svgkit import Doc
-
 HERE = pathlib.Path(__file__).resolve().parent
 ASSETS = HERE.parent.parent
+# The generators' shared SVG helper lies in assets/images.
+sys.path.insert(0, str(ASSETS / "images"))
+
+import pngfit  # noqa: E402
+from svgkit import Doc  # noqa: E402
+from svgsource import write  # noqa: E402
 
 
 def manifest():
@@ -64,7 +67,7 @@ def main():
         picture.draw(doc)
         out = ASSETS / rows[id_][1]
         out.parent.mkdir(parents=True, exist_ok=True)
-        out.write_text(doc.text())
+        write(out, doc.text(), __file__)
     for rig in rigs.ALL:
         (ASSETS / rows[rig.name][1]).write_text(rig.text())
     print(f"{len(pictures)} pictures, {len(rigs.ALL)} rigs")

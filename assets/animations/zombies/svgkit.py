@@ -3,11 +3,7 @@ shade toward the lower right and one highlight at the upper left, and the colour
 
 import math
 
-
-def num(v):
-    """A number with at most two decimals and no trailing zeros."""
-    s = f"{v:.2f}".rstrip("0").rstrip(".")
-    return "0" if s in ("-0", "") else s
+from svgsource import Document, num  # noqa: F401
 
 
 def _rgb(colour):
@@ -115,27 +111,16 @@ def capsule(x1, y1, x2, y2, r1, r2=None):
     return poly(pts)
 
 
-class Doc:
+class Doc(Document):
     """One picture of width x height game pixels."""
 
     def __init__(self, width, height, origin=(0, 0)):
-        self.width = width
-        self.height = height
+        super().__init__(width, height)
         # Where the picture's top-left corner lies in the coordinates its shapes are written in.
         self.origin = origin
-        self.defs = []
-        self.body = []
-        self._ids = 0
-
-    def uid(self, stem):
-        self._ids += 1
-        return f"{stem}{self._ids}"
-
-    def add(self, *elements):
-        self.body.extend(e for e in elements if e)
-        return self
 
     def clip(self, shape):
+        """A clip path of the shape; returns its id."""
         cid = self.uid("c")
         self.defs.append(f'<clipPath id="{cid}"><path d="{shape.d}"/></clipPath>')
         return cid

@@ -16,7 +16,7 @@ import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent))
 
-from svgsource import source  # noqa: E402
+from svgsource import generate  # noqa: E402
 
 import challenge
 import controls
@@ -31,15 +31,7 @@ MODULES = (controls, seeds, progress, menu, challenge, title, upsell)
 
 
 def main(names):
-    pictures = {}
-    for module in MODULES:
-        pictures.update(module.pictures())
-    unknown = set(names) - set(pictures)
-    if unknown:
-        sys.exit(f"unknown pictures: {', '.join(sorted(unknown))}")
-    for name, doc in pictures.items():
-        if not names or name in names:
-            (OUT / name).write_text(source(doc))
+    generate(MODULES, names, OUT, __file__)
 
 
 if __name__ == "__main__":

@@ -3,6 +3,8 @@ bevelled wooden boards, paper, outlined text and a few shapes the screens share.
 
 import math
 
+from svgsource import TitledDocument, attrs, num, pts  # noqa: F401
+
 # The style's palette (assets/STYLE.md).
 OUTLINE_WOOD = "#4A2A10"
 WOOD = "#B07A48"
@@ -56,65 +58,8 @@ HEAVY = "League Spartan"
 PLAIN = "Cabin"
 
 
-def num(v):
-    """A coordinate with at most two decimals and no trailing zeros."""
-    s = f"{v:.2f}".rstrip("0").rstrip(".")
-    return "0" if s in ("-0", "") else s
-
-
-def pts(points):
-    return " ".join(f"{num(x)},{num(y)}" for x, y in points)
-
-
-class Doc:
-    """One picture: its size in game pixels and the SVG elements drawn in order."""
-
-    def __init__(self, width, height, title):
-        self.width = width
-        self.height = height
-        self.title = title
-        self.defs = []
-        self.body = []
-        self._ids = 0
-
-    def uid(self, stem):
-        self._ids += 1
-        return f"{stem}{self._ids}"
-
-    def add(self, *elements):
-        self.body.extend(e for e in elements if e)
-        return self
-
-    def define(self, element):
-        self.defs.append(element)
-
-    def clip(self, shape):
-        """A clip path holding one shape element; returns the url to refer to it."""
-        cid = self.uid("c")
-        self.define(f'<clipPath id="{cid}">{shape}</clipPath>')
-        return f"url(#{cid})"
-
-    def text(self):
-        head = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{self.width}" height="{self.height}" '
-                f'viewBox="0 0 {self.width} {self.height}">')
-        out = [head, f"<!-- {self.title} -->"]
-        if self.defs:
-            out.append("<defs>" + "".join(self.defs) + "</defs>")
-        out.extend(self.body)
-        out.append("</svg>")
-        return "\n".join(out) + "\n"
-
-
-def attrs(**kw):
-    parts = []
-    for key, value in kw.items():
-        if value is None:
-            continue
-        name = key.rstrip("_").replace("_", "-")
-        if isinstance(value, float):
-            value = num(value)
-        parts.append(f'{name}="{value}"')
-    return " ".join(parts)
+# One picture, written with its title as a comment.
+Doc = TitledDocument
 
 
 def rect(x, y, w, h, r=0, **kw):

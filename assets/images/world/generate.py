@@ -14,7 +14,7 @@ import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent))
 
-from svgsource import source  # noqa: E402
+from svgsource import generate  # noqa: E402
 
 import effects
 import items
@@ -25,15 +25,7 @@ OUT = pathlib.Path(__file__).resolve().parent.parent
 
 
 def main(names):
-    pictures = {}
-    for module in (lawn, items, effects, notes):
-        pictures.update(module.pictures())
-    unknown = set(names) - set(pictures)
-    if unknown:
-        sys.exit(f"unknown pictures: {', '.join(sorted(unknown))}")
-    for name, doc in pictures.items():
-        if not names or name in names:
-            (OUT / name).write_text(source(doc))
+    generate((lawn, items, effects, notes), names, OUT, __file__)
 
 
 if __name__ == "__main__":

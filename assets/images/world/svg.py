@@ -4,15 +4,7 @@ colours made darker or lighter, and numbers written short."""
 import math
 import random
 
-
-def num(v):
-    """A coordinate written with at most two decimals and no trailing zeros."""
-    s = f"{v:.2f}".rstrip("0").rstrip(".")
-    return "0" if s in ("-0", "") else s
-
-
-def pts(points):
-    return " ".join(f"{num(x)},{num(y)}" for x, y in points)
+from svgsource import Document, num, pts  # noqa: F401
 
 
 def _rgb(hexcolour):
@@ -47,41 +39,8 @@ def outline_of(colour):
     return darker(colour, 0.45)
 
 
-class Svg:
-    """One picture: its size in game pixels and its elements, written as a standalone SVG."""
-
-    def __init__(self, width, height):
-        self.width = width
-        self.height = height
-        self.defs = []
-        self.body = []
-        self._ids = 0
-
-    def uid(self, stem):
-        self._ids += 1
-        return f"{stem}{self._ids}"
-
-    def add(self, *elements):
-        for e in elements:
-            if e:
-                self.body.append(e)
-        return self
-
-    def define(self, element):
-        self.defs.append(element)
-
-    def radial(self, stops, cx=0.5, cy=0.5, r=0.5, units=None):
-        """A radial gradient, for glows and soft edges only; stops are (offset, colour, opacity)."""
-        gid = self.uid("g")
-        u = f' gradientUnits="{units}"' if units else ""
-        s = "".join(f'<stop offset="{num(o)}" stop-color="{c}" stop-opacity="{num(a)}"/>' for o, c, a in stops)
-        self.define(f'<radialGradient id="{gid}" cx="{num(cx)}" cy="{num(cy)}" r="{num(r)}"{u}>{s}</radialGradient>')
-        return f"url(#{gid})"
-
-    def clip(self, *shapes):
-        cid = self.uid("c")
-        self.define(f'<clipPath id="{cid}">{"".join(shapes)}</clipPath>')
-        return f"url(#{cid})"
+class Svg(Document):
+    """One picture, written as a standalone SVG."""
 
     def text(self):
         head = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{self.width}" height="{self.height}" '

@@ -23,8 +23,16 @@
 #include "games/hix/states/loading/TitleScreenState.h"
 #include "games/hix/states/mainmenu/MainMenuState.h"
 #include "games/hix/states/playing/ChallengeScreenState.h"
+#include "games/hix/states/playing/ChooseSeedsState.h"
+#include "games/hix/states/playing/LawnViewState.h"
+#include "games/hix/states/playing/LevelIntroState.h"
 #include "games/hix/states/playing/OptionsMenuState.h"
+#include "games/hix/states/playing/PanLeftState.h"
+#include "games/hix/states/playing/PanRightState.h"
 #include "games/hix/states/playing/PauseState.h"
+#include "games/hix/states/playing/ReadySetStartState.h"
+#include "games/hix/states/playing/SlideUIState.h"
+#include "games/hix/states/playing/SodRollState.h"
 #include "games/hix/states/playing/UpsellScreenState.h"
 
 namespace hix {
@@ -49,15 +57,15 @@ const StateRow kStates[] = {
     {HixApp::STATE_LOADING, make<LoadingState>},
     {HixApp::STATE_TITLE_SCREEN, make<TitleScreenState>},
     {HixApp::STATE_MAIN_MENU, make<MainMenuState>},
-    {HixApp::STATE_LEVEL_INTRO, nullptr},
-    {HixApp::STATE_LAWN_VIEW, nullptr},
-    {HixApp::STATE_PAN_LEFT, nullptr},
-    {HixApp::STATE_PAN_RIGHT, nullptr},
-    {HixApp::STATE_SEEDCHOOSER, nullptr},
-    {HixApp::STATE_READY_SET_START, nullptr},
-    {HixApp::STATE_SLIDE_UI, nullptr},
+    {HixApp::STATE_LEVEL_INTRO, make<LevelIntroState>},
+    {HixApp::STATE_LAWN_VIEW, make<LawnViewState>},
+    {HixApp::STATE_PAN_LEFT, make<PanLeftState>},
+    {HixApp::STATE_PAN_RIGHT, make<PanRightState>},
+    {HixApp::STATE_SEEDCHOOSER, make<ChooseSeedsState>},
+    {HixApp::STATE_READY_SET_START, make<ReadySetStartState>},
+    {HixApp::STATE_SLIDE_UI, make<SlideUIState>},
     {HixApp::STATE_START_LEVEL, nullptr},
-    {HixApp::STATE_SODROLL, nullptr},
+    {HixApp::STATE_SODROLL, make<SodRollState>},
     {HixApp::STATE_SHOWAWARD, nullptr},
     {HixApp::STATE_ZOMBIES_WON, nullptr},
     {HixApp::STATE_CRAZY_REVA, nullptr},

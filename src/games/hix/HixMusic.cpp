@@ -2,28 +2,12 @@
 
 namespace hix {
 
-const framework::MusicId HixMusic::VAZIZERUV("VAZIZERUV");
-const framework::MusicId HixMusic::CHOOSE_YOUR_SEEDS("CHOOSE_YOUR_SEEDS");
-const framework::MusicId HixMusic::CONVEYOR("CONVEYOR");
-const framework::MusicId HixMusic::CRAZY_REVA("CRAZY_REVA");
-const framework::MusicId HixMusic::GRASS_WALK("GRASS_WALK");
-const framework::MusicId HixMusic::LOON_BOON("LOON_BOON");
-const framework::MusicId HixMusic::WINMUSIC("WINMUSIC");
-const framework::MusicId HixMusic::LOSEMUSIC("LOSEMUSIC");
-const framework::MusicId HixMusic::RAVIRARUZ("RAVIRARUZ");
-const framework::MusicId HixMusic::ZADAZADEDA("ZADAZADEDA");
+#define HIX_MUSIC_DEFINE(name, file) const framework::MusicId HixMusic::name(#name);
+HIX_MUSIC_ROWS(HIX_MUSIC_DEFINE)
+#undef HIX_MUSIC_DEFINE
 
-const std::array<HixMusic::Track, 10> HixMusic::ALL = {{
-    {&VAZIZERUV, VAZIZERUV_FILE},
-    {&CHOOSE_YOUR_SEEDS, CHOOSE_YOUR_SEEDS_FILE},
-    {&CONVEYOR, CONVEYOR_FILE},
-    {&CRAZY_REVA, CRAZY_REVA_FILE},
-    {&GRASS_WALK, GRASS_WALK_FILE},
-    {&LOON_BOON, LOON_BOON_FILE},
-    {&WINMUSIC, WINMUSIC_FILE},
-    {&LOSEMUSIC, LOSEMUSIC_FILE},
-    {&RAVIRARUZ, RAVIRARUZ_FILE},
-    {&ZADAZADEDA, ZADAZADEDA_FILE},
-}};
+#define HIX_MUSIC_TRACK(name, file) Track{&name, name##_FILE},
+decltype(HixMusic::ALL) HixMusic::ALL = {HIX_MUSIC_ROWS(HIX_MUSIC_TRACK)};
+#undef HIX_MUSIC_TRACK
 
 } // namespace hix

@@ -4,39 +4,39 @@
 
 #include "framework/resources/music/MusicId.h"
 
+// The ten songs as rows, in the order the application registers them: the key's name and the path
+// of its file, relative to the game's folder. HixMusic.cpp makes each key from its row.
+#define HIX_MUSIC_ROWS(ROW)                                                                                  \
+    ROW(VAZIZERUV, "music/vazizeruv.mp3")                                                                    \
+    ROW(CHOOSE_YOUR_SEEDS, "music/chooseyourseeds.mp3")                                                      \
+    ROW(CONVEYOR, "music/conveyor.mp3")                                                                      \
+    ROW(CRAZY_REVA, "music/ridaridoz.mp3")                                                                   \
+    ROW(GRASS_WALK, "music/ruzeroraz.mp3")                                                                   \
+    ROW(LOON_BOON, "music/dozudoze.mp3")                                                                     \
+    ROW(WINMUSIC, "music/winmusic.mp3")                                                                      \
+    ROW(LOSEMUSIC, "music/losemusic.mp3")                                                                    \
+    ROW(RAVIRARUZ, "music/raviraruz.mp3")                                                                    \
+    ROW(ZADAZADEDA, "music/zadazadeda.mp3")
+
 namespace hix {
 
-// The ten songs: a key per song and the path of its file, relative to the game's folder.
+// The songs: a key per song and, named after it with _FILE, the path of its file.
 class HixMusic {
 public:
-    static const framework::MusicId VAZIZERUV;
-    static const framework::MusicId CHOOSE_YOUR_SEEDS;
-    static const framework::MusicId CONVEYOR;
-    static const framework::MusicId CRAZY_REVA;
-    static const framework::MusicId GRASS_WALK;
-    static const framework::MusicId LOON_BOON;
-    static const framework::MusicId WINMUSIC;
-    static const framework::MusicId LOSEMUSIC;
-    static const framework::MusicId RAVIRARUZ;
-    static const framework::MusicId ZADAZADEDA;
-
-    static constexpr const char* VAZIZERUV_FILE = "music/vazizeruv.mp3";
-    static constexpr const char* CHOOSE_YOUR_SEEDS_FILE = "music/chooseyourseeds.mp3";
-    static constexpr const char* CONVEYOR_FILE = "music/conveyor.mp3";
-    static constexpr const char* CRAZY_REVA_FILE = "music/ridaridoz.mp3";
-    static constexpr const char* GRASS_WALK_FILE = "music/ruzeroraz.mp3";
-    static constexpr const char* LOON_BOON_FILE = "music/dozudoze.mp3";
-    static constexpr const char* WINMUSIC_FILE = "music/winmusic.mp3";
-    static constexpr const char* LOSEMUSIC_FILE = "music/losemusic.mp3";
-    static constexpr const char* RAVIRARUZ_FILE = "music/raviraruz.mp3";
-    static constexpr const char* ZADAZADEDA_FILE = "music/zadazadeda.mp3";
+#define HIX_MUSIC_DECLARE(name, file)                                                                        \
+    static const framework::MusicId name;                                                                    \
+    static constexpr const char* name##_FILE = file;
+    HIX_MUSIC_ROWS(HIX_MUSIC_DECLARE)
+#undef HIX_MUSIC_DECLARE
 
     struct Track {
         const framework::MusicId* id;
         const char* file;
     };
+#define HIX_MUSIC_ONE(...) +1
     // The songs in the order the application registers them.
-    static const std::array<Track, 10> ALL;
+    static const std::array<Track, 0 HIX_MUSIC_ROWS(HIX_MUSIC_ONE)> ALL;
+#undef HIX_MUSIC_ONE
 
     HixMusic() = delete;
 };

@@ -162,6 +162,12 @@ void HeadlessScript::runLine(const std::string& line, int lineNumber) {
         mRuntime.scriptedHost().setAvailable(w[1] == "yes");
     } else if (cmd == "shot") {
         need(1, 1);
+        if (!mRuntime.drawing()) {
+            // Drawn now: a frame without time passing runs no update.
+            mRuntime.setDrawing(true);
+            mRuntime.frame(0);
+            mRuntime.setDrawing(false);
+        }
         const Bitmap* picture = mRuntime.displayBitmap();
         if (!picture || picture->empty()) {
             throw Error("line " + std::to_string(lineNumber) + ": there is no picture yet");

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <sstream>
 
+#include "platform/FileIo.h"
 #include "platform/Png.h"
 
 #include "AnimTestSupport.h"
@@ -30,8 +31,8 @@ void writeFile(const std::filesystem::path& path, const std::string& bytes) {
 }
 
 std::string readFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
+    std::vector<uint8_t> bytes = platform::readFileBytes(path);
+    return {bytes.begin(), bytes.end()};
 }
 
 const char* kDot = "# a dot that nods\npart dot image IMAGE_DOT at 2.5 -1 angle 15\n"

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/FileIo.h"
+
 #include "hixfont/Cli.h"
 
 namespace hixfont::test {
@@ -53,8 +55,7 @@ public:
 };
 
 inline std::vector<uint8_t> readBytes(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+    return platform::readFileBytes(path);
 }
 
 inline std::string readText(const std::filesystem::path& path) {

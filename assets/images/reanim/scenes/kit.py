@@ -5,6 +5,8 @@ shade toward the lower right, one highlight at the upper left and a darker outli
 import colorsys
 import math
 
+from svgsource import TitledDocument, attrs, num  # noqa: F401
+
 OUTLINE_WOOD = "#4A2A10"
 WOOD = "#B07A48"
 WOOD_LIGHT = "#C99A68"
@@ -34,12 +36,6 @@ HEAVY = "League Spartan"
 ROUND = "Comfortaa"
 
 
-def num(v):
-    """A coordinate with at most two decimals and no trailing zeros."""
-    s = f"{v:.2f}".rstrip("0").rstrip(".")
-    return "0" if s in ("-0", "") else s
-
-
 def _rgb(hex_colour):
     h = hex_colour.lstrip("#")
     return tuple(int(h[i:i + 2], 16) / 255 for i in (0, 2, 4))
@@ -63,58 +59,8 @@ def outline_of(colour):
     return _hex(colorsys.hsv_to_rgb(h, min(1, s * 1.15 + 0.15), v * 0.42))
 
 
-class Doc:
-    """One picture: its size in game pixels and the SVG elements drawn in order."""
-
-    def __init__(self, width, height, title):
-        self.width = width
-        self.height = height
-        self.title = title
-        self.defs = []
-        self.body = []
-        self._ids = 0
-
-    def uid(self, stem):
-        self._ids += 1
-        return f"{stem}{self._ids}"
-
-    def add(self, *elements):
-        self.body.extend(e for e in elements if e)
-        return self
-
-    def clip(self, shape):
-        cid = self.uid("c")
-        self.defs.append(f'<clipPath id="{cid}">{shape}</clipPath>')
-        return f"url(#{cid})"
-
-    def radial(self, stops, cx=0.5, cy=0.5, r=0.5):
-        """A radial gradient (for glows and shadows only); stops are (offset, colour, opacity)."""
-        gid = self.uid("g")
-        s = "".join(f'<stop offset="{num(o)}" stop-color="{c}" stop-opacity="{num(a)}"/>' for o, c, a in stops)
-        self.defs.append(f'<radialGradient id="{gid}" cx="{num(cx)}" cy="{num(cy)}" r="{num(r)}">{s}</radialGradient>')
-        return f"url(#{gid})"
-
-    def text(self):
-        head = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{self.width}" height="{self.height}" '
-                f'viewBox="0 0 {self.width} {self.height}">')
-        out = [head, f"<!-- {self.title} -->"]
-        if self.defs:
-            out.append("<defs>" + "".join(self.defs) + "</defs>")
-        out.extend(self.body)
-        out.append("</svg>")
-        return "\n".join(out) + "\n"
-
-
-def attrs(**kw):
-    parts = []
-    for key, value in kw.items():
-        if value is None:
-            continue
-        name = key.rstrip("_").replace("_", "-")
-        if isinstance(value, (int, float)):
-            value = num(value)
-        parts.append(f'{name}="{value}"')
-    return " ".join(parts)
+# One picture, written with its title as a comment.
+Doc = TitledDocument
 
 
 def path(d, **kw):

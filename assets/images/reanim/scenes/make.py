@@ -8,12 +8,15 @@ import pathlib
 import sys
 
 sys.dont_write_bytecode = True
+# The generators' shared SVG helper lies in assets/images.
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2]))
 
 import kit  # noqa: E402
 import menu  # noqa: E402
 import mower  # noqa: E402
 import neighbour  # noqa: E402
 import props  # noqa: E402
+from svgsource import write  # noqa: E402
 
 HERE = pathlib.Path(__file__).resolve().parent
 ASSETS = HERE.parents[2]
@@ -40,7 +43,7 @@ def main(wanted):
         w, h, source = rows[image_id]
         doc = kit.Doc(w, h, image_id)
         draw(doc)
-        (ASSETS / source).write_text(doc.text())
+        write(ASSETS / source, doc.text(), __file__)
 
 
 if __name__ == "__main__":

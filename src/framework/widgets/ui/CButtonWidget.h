@@ -3,9 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "framework/render/StringRenderable.h"
 #include "framework/widgets/ui/BaseButtonWidget.h"
-
-#include "games/hix/renderables/StringRenderable.h"
 
 namespace framework {
 

@@ -11,12 +11,10 @@
 
 namespace hix {
 
-static_assert(HixImages::ALL.size() == 610 && HixSounds::ALL.size() == 96 && HixFonts::ALL.size() == 12 &&
-                  HixReanims::ALL.size() == 29 && HixParticles::ALL.size() == 59,
-              "the catalogue's manifest has lost or gained an id");
 static_assert(HixImageLoader::ROWS.size() + HixSoundLoader::ROWS.size() + HixFontLoader::ROWS.size() +
-                  HixReanimLoader::ROWS.size() + HixParticleLoader::ROWS.size() ==
-              HixResources::ROW_COUNT);
+                      HixReanimLoader::ROWS.size() + HixParticleLoader::ROWS.size() ==
+                  HixResources::ROW_COUNT,
+              "every id of the catalogue has one loader row");
 
 #ifdef NDEBUG
 bool HixResources::sDebugOutput = false;

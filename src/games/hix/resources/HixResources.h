@@ -7,6 +7,11 @@
 
 #include "framework/resources/ResourceLibrary.h"
 
+#include "games/hix/resources/HixFonts.h"
+#include "games/hix/resources/HixImages.h"
+#include "games/hix/resources/HixParticles.h"
+#include "games/hix/resources/HixReanims.h"
+#include "games/hix/resources/HixSounds.h"
 #include "games/hix/resources/ResourceTable.h"
 
 namespace hix {
@@ -15,7 +20,9 @@ namespace hix {
 // game under its id, filled once from the loaded package and never changed.
 class HixResources : public framework::ResourceLibrary {
 public:
-    static constexpr size_t ROW_COUNT = 806;
+    // One row per id of the catalogue (806), counted from the tables the manifest generates.
+    static constexpr size_t ROW_COUNT = HixImages::ALL.size() + HixSounds::ALL.size() + HixFonts::ALL.size() +
+                                        HixReanims::ALL.size() + HixParticles::ALL.size();
 
     // Fills the table through the five loaders. A package that lacks any asset a row needs throws
     // an Error naming them; nothing is decoded or parsed yet.

@@ -6,7 +6,7 @@
 #include "platform/Bitmap.h"
 
 #include "framework/graphics/Graphics2D.h"
-#include "framework/renderables/BlockFont.h"
+#include "framework/render/BlockFont.h"
 #include "framework/widgets/CWidgetManager.h"
 #include "framework/widgets/ui/IButtonListener.h"
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/AudioDecode.h"
+#include "platform/FileIo.h"
 #include "platform/Package.h"
 
 #include "games/hix/BuiltGame.h"
@@ -84,13 +85,9 @@ long longestHush(const std::vector<double>& x, long from, long to) {
     return longest;
 }
 
-std::vector<uint8_t> fileBytes(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), {});
-}
-
 TEST(AudioContent, EverySoundDecodesCleanlyAtItsLevel) {
-    auto package = platform::Package::parse(fileBytes(test::gameDir() / "resources.pak"), "resources.pak");
+    auto package =
+        platform::Package::parse(platform::readFileBytes(test::gameDir() / "resources.pak"), "resources.pak");
     for (const auto& row : HixSoundLoader::ROWS) {
         SCOPED_TRACE(row.id);
         platform::Pcm pcm = platform::decodeSound(package->entry(row.asset), row.id);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/Bitmap.h"
+#include "platform/FileIo.h"
 #include "platform/Package.h"
 #include "platform/Png.h"
 
@@ -122,11 +123,6 @@ constexpr const char* kInterface[] = {
     "IMAGE_UPSELL4",
 };
 
-std::vector<uint8_t> fileBytes(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), {});
-}
-
 uint32_t alphaOf(uint32_t argb) {
     return argb >> 24;
 }
@@ -152,7 +148,8 @@ public:
 
 protected:
     static void SetUpTestSuite() {
-        sPackage = platform::Package::parse(fileBytes(test::gameDir() / "resources.pak"), "resources.pak");
+        sPackage = platform::Package::parse(platform::readFileBytes(test::gameDir() / "resources.pak"),
+                                            "resources.pak");
     }
 
 public:

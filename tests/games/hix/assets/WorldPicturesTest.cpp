@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/Bitmap.h"
+#include "platform/FileIo.h"
 #include "platform/Png.h"
 
 #include "framework/graphics/Graphics2D.h"
@@ -115,11 +116,6 @@ fs::path imagesDir() {
     return fs::path(HIX_BINARY_DIR) / "assets" / "images";
 }
 
-std::vector<uint8_t> fileBytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), {});
-}
-
 // A picture as the game holds it: its built parts joined and cut into the manifest's cels.
 class WorldPictures : public ::testing::Test {
 protected:
@@ -130,7 +126,9 @@ protected:
             return nullptr;
         }
         auto part = [id](const char* kind) {
-            return [file = imagesDir() / (id + kind)] { return platform::decodePng(fileBytes(file), file); };
+            return [file = imagesDir() / (id + kind)] {
+                return platform::decodePng(platform::readFileBytes(file), file);
+            };
         };
         framework::ImageDescriptor descriptor(
             row->rgb ? part(".rgb.png") : framework::ImageDescriptor::BitmapAsset{},

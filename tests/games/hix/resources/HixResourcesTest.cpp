@@ -1,5 +1,6 @@
 #include "games/hix/resources/HixResources.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -18,6 +19,8 @@
 #include "games/hix/resources/HixParticleLoader.h"
 #include "games/hix/resources/HixReanimLoader.h"
 #include "games/hix/resources/HixSoundLoader.h"
+
+#include "hixassets/Manifest.h"
 
 namespace hix {
 namespace {
@@ -46,6 +49,15 @@ std::vector<std::string> assetNames() {
     return names;
 }
 
+// The number of ids the catalogue's manifest lists, which the table holds one row each of.
+size_t manifestRows() {
+    static const size_t rows =
+        hixassets::Manifest::read(std::filesystem::path(HIX_SOURCE_DIR) / "assets/manifest.txt")
+            .rows()
+            .size();
+    return rows;
+}
+
 // A package holding a placeholder byte for every asset but those left out: nothing is decoded
 // while the table is filled, so the bytes need not be real assets.
 std::shared_ptr<platform::Package> packageWithout(const std::set<std::string>& leftOut = {}) {
@@ -71,7 +83,8 @@ void expectRowsOf(const HixResources& library, const std::array<const char*, N>&
 
 TEST(HixResourcesTest, HoldsOneRowOfTheRightKindForEveryId) {
     HixResources library(packageWithout());
-    EXPECT_EQ(library.table().size(), 806u);
+    EXPECT_EQ(library.table().size(), manifestRows());
+    EXPECT_EQ(HixResources::ROW_COUNT, manifestRows());
     expectRowsOf<framework::ImageDescriptor>(library, HixImages::ALL, "IMAGE_");
     expectRowsOf<framework::SoundDescriptor>(library, HixSounds::ALL, "SOUND_");
     expectRowsOf<framework::ByteFontDescriptor>(library, HixFonts::ALL, "");
@@ -148,13 +161,13 @@ TEST(HixResourcesTest, AMissListsEveryIdWhenTheDebugOutputIsOn) {
                 EXPECT_TRUE(capture.lines().empty());
                 continue;
             }
-            ASSERT_EQ(capture.lines().size(), 2 * 806u);
+            ASSERT_EQ(capture.lines().size(), 2 * manifestRows());
             std::set<std::string> listed;
             for (size_t i = 0; i < capture.lines().size(); i += 2) {
                 listed.insert(capture.lines()[i]);
                 EXPECT_EQ(capture.lines()[i + 1], "");
             }
-            EXPECT_EQ(listed.size(), 806u);
+            EXPECT_EQ(listed.size(), manifestRows());
             EXPECT_TRUE(listed.count("PARTICLE_AWARD"));
         }
     }

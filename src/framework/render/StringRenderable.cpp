@@ -1,4 +1,4 @@
-#include "games/hix/renderables/StringRenderable.h"
+#include "framework/render/StringRenderable.h"
 
 #include "platform/Numbers.h"
 

@@ -1,4 +1,4 @@
-#include "games/hix/renderables/StringRenderable.h"
+#include "framework/render/StringRenderable.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -7,7 +7,7 @@
 
 #include "framework/graphics/Graphics2D.h"
 #include "framework/render/RenderManager.h"
-#include "framework/renderables/BlockFont.h"
+#include "framework/render/BlockFont.h"
 #include "framework/resources/images/ImageInst.h"
 
 using framework::StringRenderable;

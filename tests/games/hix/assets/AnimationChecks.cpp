@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "platform/Error.h"
+#include "platform/FileIo.h"
 #include "platform/Package.h"
 
 #include "framework/resources/images/ImageDescriptor.h"
@@ -18,11 +19,6 @@
 namespace hix::test {
 
 namespace {
-
-std::vector<uint8_t> fileBytes(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), {});
-}
 
 // Two placements that draw alike: the values the formats keep, to their rounding.
 bool samePlacement(const framework::ReanimTransform& a, const framework::ReanimTransform& b) {
@@ -194,7 +190,7 @@ PackagedAnimations::PackagedAnimations()
     : mManifest(hixassets::Manifest::read(assetsDir() / "manifest.txt")),
       mNeeds(hixassets::Requirements::read(assetsDir() / "requirements.txt")) {
     mLibrary = std::make_unique<HixResources>(
-        platform::Package::parse(fileBytes(gameDir() / "resources.pak"), "resources.pak"));
+        platform::Package::parse(platform::readFileBytes(gameDir() / "resources.pak"), "resources.pak"));
 }
 
 std::shared_ptr<framework::ReanimDefinition> PackagedAnimations::definition(const std::string& id) const {

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "platform/AudioDecode.h"
+#include "platform/FileIo.h"
 #include "platform/Log.h"
 #include "platform/Package.h"
 #include "platform/Png.h"
@@ -44,11 +45,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<uint8_t> fileBytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), {});
-}
-
 // The built game folder on the headless runtime. The title screen's own assets from main.pak are
 // registered first, as the title screen does, then the library is loaded.
 class BuiltPackage : public ::testing::Test {
@@ -76,7 +72,8 @@ protected:
     }
 
     static void registerTitleAssets() {
-        auto main = platform::Package::parse(fileBytes(test::gameDir() / "main.pak"), "main.pak");
+        auto main =
+            platform::Package::parse(platform::readFileBytes(test::gameDir() / "main.pak"), "main.pak");
         auto bitmap = [main](const std::string& entry) {
             return [main, entry] { return platform::decodePng(main->entry(entry), entry); };
         };
@@ -276,7 +273,8 @@ TEST_F(BuiltPackage, EveryEffectParsesAndEndsOrLoopsAsTheCodeNeeds) {
 }
 
 TEST_F(BuiltPackage, SoundsKeepTheLengthsTheCodeTimesBy) {
-    auto package = platform::Package::parse(fileBytes(test::gameDir() / "resources.pak"), "resources.pak");
+    auto package =
+        platform::Package::parse(platform::readFileBytes(test::gameDir() / "resources.pak"), "resources.pak");
     for (const auto& need : mNeeds.sounds()) {
         SCOPED_TRACE(need.id);
         auto row = std::find_if(HixSoundLoader::ROWS.begin(), HixSoundLoader::ROWS.end(),
@@ -314,7 +312,7 @@ TEST_F(BuiltPackage, EveryFoleyKindPlaysFromTheLibrary) {
 TEST_F(BuiltPackage, EverySongIsInTheDataFolder) {
     for (const auto& track : HixMusic::ALL) {
         SCOPED_TRACE(track.file);
-        std::vector<uint8_t> mp3 = fileBytes(test::gameDir() / track.file);
+        std::vector<uint8_t> mp3 = platform::readFileBytes(test::gameDir() / track.file);
         EXPECT_GT(platform::mp3DurationMs(mp3, track.file), 1000);
     }
 }
