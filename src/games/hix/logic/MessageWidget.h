@@ -63,6 +63,9 @@ public:
     std::shared_ptr<framework::StringRenderable> mSupplementalText;
     std::shared_ptr<ImageRenderable> mBoxRenderable;
 
+    // The text of the second line.
+    const std::string& SupplementalLabel() const { return mSupplementalLabel; }
+
 private:
     // Lays out both texts in mBounds (the second line 40 below its top).
     void LayOut();
