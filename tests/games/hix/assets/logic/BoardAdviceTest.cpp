@@ -286,10 +286,8 @@ TEST_F(BoardAdviceTest, TheShovelLessonEndsWithTheLastPeashooter) {
     std::shared_ptr<Board> board = playing(5);
     board->mGameScene = Board::SCENE_CRAZY_REVA;
     board->mShowShovel = true;
-    // The three peashooters the bowling level's set-up plants.
-    for (int32_t row = 1; row <= 3; ++row) {
-        board->NewPlant(row, row, Board::SEED_PEASHOOTER);
-    }
+    // The bowling level's set-up plants three peashooters.
+    ASSERT_EQ(board->CountPlantByType(Board::SEED_PEASHOOTER), 3);
     board->SetTutorialState(Board::TUTORIAL_SHOVEL_PICKUP);
     EXPECT_EQ(advice(*board), text("[ADVICE_CLICK_SHOVEL]"));
     auto pickShovel = [&] { board->onMouseDown(board->mShovelButtonRect.x + 30, 30); };
@@ -310,6 +308,7 @@ TEST_F(BoardAdviceTest, TheShovelLessonEndsWithTheLastPeashooter) {
         }
         return cells;
     }();
+    ASSERT_EQ(peashooters.size(), 3u);
     const int32_t expected[] = {Board::TUTORIAL_SHOVEL_KEEP_DIGGING, Board::TUTORIAL_SHOVEL_KEEP_DIGGING,
                                 Board::TUTORIAL_SHOVEL_COMPLETED};
     for (size_t i = 0; i < peashooters.size(); ++i) {
