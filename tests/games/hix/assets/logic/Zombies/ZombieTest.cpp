@@ -360,7 +360,7 @@ TEST_F(ZombieTest, BitesTakeFourHealthEveryFourTicksOrEveryEightWhenChilled) {
 }
 
 // The board shows advice once its advice box is built.
-TEST_F(ZombieTest, DISABLED_AnEatenPeashooterExplainsItselfOnEarlyLevelsOnly) {
+TEST_F(ZombieTest, AnEatenPeashooterExplainsItselfOnEarlyLevelsOnly) {
     struct Case {
         int level, col, seed;
         bool advice;
