@@ -102,26 +102,34 @@ Bitmap decodeWithSpng(std::span<const uint8_t> bytes, const std::string& label) 
 
 #endif
 
-// The single-header decoder copies from a null buffer when the first image-data chunk is empty;
-// such a file is refused before it is handed over. The walk also stops at a chunk running past
-// the end of the file.
+// The single-header decoder copies from a null buffer when the first image-data chunk is empty,
+// and grows its image-data buffer to what a chunk's length declares before reading it, so a small
+// file could make it ask for gigabytes. Such files are refused before they are handed over: every
+// chunk up to the end chunk must lie within the file, and the first image-data chunk must hold
+// something.
 void checkChunks(std::span<const uint8_t> bytes, const std::string& label) {
+    bool imageData = false;
     size_t at = 8;
     while (at + 8 <= bytes.size()) {
         uint32_t length = readBigEndian(bytes.data() + at);
         const uint8_t* type = bytes.data() + at + 4;
-        if (std::memcmp(type, "IDAT", 4) == 0) {
-            if (length == 0) {
-                throw Error(label + ": cannot decode picture (empty first image-data chunk)");
-            }
-            return;
-        }
         if (length > bytes.size() - at - 8 || bytes.size() - at - 8 - length < 4) {
             throw Error(label + ": cannot decode picture (chunk runs past the end)");
         }
+        if (std::memcmp(type, "IDAT", 4) == 0) {
+            if (length == 0 && !imageData) {
+                throw Error(label + ": cannot decode picture (empty first image-data chunk)");
+            }
+            imageData = true;
+        }
+        if (std::memcmp(type, "IEND", 4) == 0) {
+            break;
+        }
         at += 12 + static_cast<size_t>(length);
     }
-    throw Error(label + ": cannot decode picture (no image data)");
+    if (!imageData) {
+        throw Error(label + ": cannot decode picture (no image data)");
+    }
 }
 
 Bitmap decodeWithStb(std::span<const uint8_t> bytes, const std::string& label) {

@@ -128,5 +128,21 @@ TEST_P(Decoders, EmptyFirstImageDataChunkIsHandledCleanly) {
         << why;
 }
 
+// Found by fuzzing: an image-data chunk after the first declaring some 1.5 GB in a file of 115
+// bytes made the portable decoder grow its buffer to 2 GB before reading it. libspng never
+// reads that far.
+TEST_P(Decoders, ChunkLongerThanTheFileIsRefusedBeforeAnyBufferGrowsToIt) {
+    std::vector<uint8_t> png = encodePng(sample());
+    std::vector<uint8_t> chunk = {0x5D, 0, 0x9F, 0, 'I', 'D', 'A', 'T', 1, 2, 3, 4, 5, 6, 7, 8};
+    png.insert(png.end() - 12, chunk.begin(), chunk.end());
+    std::string why = refusal(png);
+    if (GetParam() == &decodePngPortable) {
+        EXPECT_EQ(why, "pic.png: cannot decode picture (chunk runs past the end)");
+    } else {
+        EXPECT_TRUE(why == "decoded" || why.rfind("pic.png: cannot decode picture", 0) == 0)
+            << "libspng stops reading where the picture is whole: " << why;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Png, Decoders, ::testing::Values(&decodePng, &decodePngPortable),
                          [](const auto& info) { return info.index == 0 ? "Libspng" : "Portable"; });

@@ -111,7 +111,7 @@ function recordSound(page) {
 
 // Waits until the title screen has loaded and the game has drawn `frames` more pictures.
 async function waitForTitle(target, frames = 5) {
-  await target.waitForFunction((line) => window.Module?.hixLog?.some((l) => l.line === line), LOADED, null,
+  await target.waitForFunction((line) => window.Module?.hixLog?.some((l) => l.line === line), LOADED,
                                { timeout: 60000 });
   await waitFrames(target, frames);
 }

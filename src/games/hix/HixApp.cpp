@@ -24,16 +24,23 @@
 #include "games/hix/states/mainmenu/MainMenuState.h"
 #include "games/hix/states/playing/ChallengeScreenState.h"
 #include "games/hix/states/playing/ChooseSeedsState.h"
+#include "games/hix/states/playing/CrazyRevaState.h"
+#include "games/hix/states/playing/DialogState.h"
 #include "games/hix/states/playing/LawnViewState.h"
 #include "games/hix/states/playing/LevelIntroState.h"
 #include "games/hix/states/playing/OptionsMenuState.h"
 #include "games/hix/states/playing/PanLeftState.h"
 #include "games/hix/states/playing/PanRightState.h"
 #include "games/hix/states/playing/PauseState.h"
+#include "games/hix/states/playing/PlayLevelState.h"
 #include "games/hix/states/playing/ReadySetStartState.h"
+#include "games/hix/states/playing/ShowAwardState.h"
 #include "games/hix/states/playing/SlideUIState.h"
 #include "games/hix/states/playing/SodRollState.h"
+#include "games/hix/states/playing/StartLevelState.h"
+#include "games/hix/states/playing/SurvivalRepickState.h"
 #include "games/hix/states/playing/UpsellScreenState.h"
+#include "games/hix/states/playing/ZombiesWonState.h"
 
 namespace hix {
 
@@ -64,16 +71,16 @@ const StateRow kStates[] = {
     {HixApp::STATE_SEEDCHOOSER, make<ChooseSeedsState>},
     {HixApp::STATE_READY_SET_START, make<ReadySetStartState>},
     {HixApp::STATE_SLIDE_UI, make<SlideUIState>},
-    {HixApp::STATE_START_LEVEL, nullptr},
+    {HixApp::STATE_START_LEVEL, make<StartLevelState>},
     {HixApp::STATE_SODROLL, make<SodRollState>},
-    {HixApp::STATE_SHOWAWARD, nullptr},
-    {HixApp::STATE_ZOMBIES_WON, nullptr},
-    {HixApp::STATE_CRAZY_REVA, nullptr},
-    {HixApp::STATE_SURVIVAL_REPICK, nullptr},
+    {HixApp::STATE_SHOWAWARD, make<ShowAwardState>},
+    {HixApp::STATE_ZOMBIES_WON, make<ZombiesWonState>},
+    {HixApp::STATE_CRAZY_REVA, make<CrazyRevaState>},
+    {HixApp::STATE_SURVIVAL_REPICK, make<SurvivalRepickState>},
     {HixApp::STATE_OPTIONS_MENU, make<OptionsMenuState>},
     {HixApp::STATE_CHALLENGE_SCREEN, make<ChallengeScreenState>},
-    {HixApp::STATE_DIALOG_BOX, nullptr},
-    {HixApp::STATE_PLAY_LEVEL, nullptr},
+    {HixApp::STATE_DIALOG_BOX, make<DialogState>},
+    {HixApp::STATE_PLAY_LEVEL, make<PlayLevelState>},
     {HixApp::STATE_UPSELL_SCREEN, make<UpsellScreenState>},
     {HixApp::STATE_PAUSE_SCREEN, make<PauseState>},
 };

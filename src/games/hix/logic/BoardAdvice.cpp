@@ -1,5 +1,8 @@
 // The board's tutorials and advice, and its menu button, seed-bank drawing, tooltips and cheats.
+#include <string>
+
 #include "framework/graphics/Graphics2D.h"
+#include "framework/resources/strings/StringManager.h"
 #include "framework/widgets/ui/ImageButtonWidget.h"
 
 #include "games/hix/HixApp.h"
@@ -34,8 +37,14 @@ void Board::ClearAdvice(int32_t) {}
 
 void Board::ClearAdviceImmediately() {}
 
-std::string Board::Pluralize(int32_t, const std::string&, const std::string&) {
-    return "";
+std::string Board::Pluralize(int32_t theCount, const std::string& theSingular, const std::string& thePlural) {
+    std::string text = mApp->stringManager().translateString(theCount == 1 ? theSingular : thePlural);
+    const std::string key = "{COUNT}";
+    const size_t at = text.find(key);
+    if (at != std::string::npos) {
+        text.replace(at, key.size(), std::to_string(theCount) + " ");
+    }
+    return text;
 }
 
 // ----- Menu button, seed-bank drawing, tooltips, cheats -----

@@ -63,6 +63,9 @@ public:
     bool ScaryPotterIsCompleted();
     void PuzzlePhaseComplete(int32_t theGridX, int32_t theGridY);
     void PuzzleNextStageClear();
+    // The first vase on the cell that has not been opened; opened ones stay listed until the next
+    // delete pass.
+    GridItem* GetClosedScaryPotAt(int32_t theGridX, int32_t theGridY);
 
     HixApp* app = nullptr;
     Board* mBoard = nullptr;
@@ -75,6 +78,10 @@ public:
     std::shared_ptr<framework::Reanimation> mMalletReanim;
     int32_t mChallengeGridX = 0;
     int32_t mChallengeGridY = 0;
+
+private:
+    // The board's own hold on the grid item, or null when it has left the list.
+    std::shared_ptr<GridItem> SharedGridItem(GridItem* theGridItem);
 };
 
 } // namespace hix

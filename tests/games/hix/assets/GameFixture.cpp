@@ -45,7 +45,9 @@ GameFixture::GameFixture(const Options& options) {
         fs::create_symlink(gameDir() / item, fs::path(mDir) / item);
     }
     if (options.mainPackage) {
-        fs::create_symlink(gameDir() / "main.pak", fs::path(mDir) / "main.pak");
+        fs::create_symlink(options.mainPackageFile ? fs::path(*options.mainPackageFile)
+                                                   : gameDir() / "main.pak",
+                           fs::path(mDir) / "main.pak");
     }
     if (options.resources) {
         fs::create_symlink(options.resourcesFile ? fs::path(*options.resourcesFile)

@@ -53,6 +53,8 @@ public:
         // Replacements applied to the shipped data.xml, each "from" text found once.
         std::vector<std::pair<std::string, std::string>> dataXmlEdits;
         bool mainPackage = true;
+        // The file served as the main package in place of the built one.
+        std::optional<std::string> mainPackageFile;
         bool resources = true;
         // The file served as the resource library in place of the built one.
         std::optional<std::string> resourcesFile;

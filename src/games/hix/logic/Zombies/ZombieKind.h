@@ -38,7 +38,7 @@ struct ZombieKind {
     const char* headEffect;
     double headDropX;
     double headDropY;
-    // Debris offsets: this much less than the whole-pixel fraction of the position.
+    // Added to the fraction the whole-pixel position lost, where dropped parts start.
     double imageOffsetX;
     double imageOffsetY;
     // Animation time at which the fall sound plays; none (negative) for the door kind.

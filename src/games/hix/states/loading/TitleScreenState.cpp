@@ -109,17 +109,20 @@ void TitleScreenState::onEnter() {
     mEntered = true;
     registerAssets();
     framework::ImageManager& images = mApp.imageManager();
-    titleImg = images.getImageInst("IMAGE_TITLESCREEN");
-    hixLogoImg = images.getImageInst("IMAGE_HIX_LOGO");
-    loaderDirt = images.getImageInst("IMAGE_LOADBAR_DIRT");
-    loadbarGrass = images.getImageInst("IMAGE_LOADBAR_GRASS");
-    imgSodrollcap = images.getImageInst("IMAGE_REANIM_SODROLLCAP");
+    // A damaged picture of the main package was logged by the image manager; the screen shows
+    // what it has and the game goes on.
+    titleImg = images.findImageInst("IMAGE_TITLESCREEN");
+    hixLogoImg = images.findImageInst("IMAGE_HIX_LOGO");
+    loaderDirt = images.findImageInst("IMAGE_LOADBAR_DIRT");
+    loadbarGrass = images.findImageInst("IMAGE_LOADBAR_GRASS");
+    imgSodrollcap = images.findImageInst("IMAGE_REANIM_SODROLLCAP");
 
     totalBarWidth = 0.3925 * mApp.appWidth();
 
-    std::shared_ptr<framework::FontInst> font = mApp.fontManager().getFontInst(kFont);
-    font->setScale(0.675);
-    startButton.setFont(font);
+    if (std::shared_ptr<framework::FontInst> font = mApp.fontManager().findFontInst(kFont)) {
+        font->setScale(0.675);
+        startButton.setFont(font);
+    }
     startButton.setColor(framework::CButtonWidget::COLOR_LABEL,
                          framework::Color::RGB(218.0 / 255, 184.0 / 255, 33.0 / 255));
     startButton.setColor(framework::CButtonWidget::COLOR_LABEL_HILITE, framework::Color::RGB(1, 0, 0));
@@ -188,12 +191,18 @@ void TitleScreenState::addBarAnimation(double point, bool last) {
 }
 
 void TitleScreenState::draw(framework::Graphics2D& g) {
-    g.drawImage(*titleImg, 0, 0);
-    g.drawImage(*hixLogoImg, 33.75, 20.25);
-    g.drawImage(*loaderDirt, 164.7, 365.175);
-    if (currentBarWidth >= totalBarWidth) {
+    if (titleImg) {
+        g.drawImage(*titleImg, 0, 0);
+    }
+    if (hixLogoImg) {
+        g.drawImage(*hixLogoImg, 33.75, 20.25);
+    }
+    if (loaderDirt) {
+        g.drawImage(*loaderDirt, 164.7, 365.175);
+    }
+    if (loadbarGrass && currentBarWidth >= totalBarWidth) {
         g.drawImage(*loadbarGrass, 162, 353.025);
-    } else if (currentBarWidth > 0) {
+    } else if (loadbarGrass && currentBarWidth > 0) {
         g.pushState();
         g.setClipRect(162, 353.025, currentBarWidth, loadbarGrass->height(), false);
         g.drawImage(*loadbarGrass, 162, 353.025);
@@ -202,7 +211,7 @@ void TitleScreenState::draw(framework::Graphics2D& g) {
     for (size_t i = 0; i < reanims.size(); ++i) {
         reanims[i]->drawLerp(g, &sproutTransforms[i]);
     }
-    if (currentBarWidth < totalBarWidth) {
+    if (currentBarWidth < totalBarWidth && imgSodrollcap) {
         double rollLength = currentBarWidth * 0.94;
         double rotation = rollLength * 2 * std::numbers::pi / 180;
         double scale = 1 - (currentBarWidth / totalBarWidth) / 2;

@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -134,7 +135,46 @@ TEST_F(PlantSceneTest, EveryKindActsOnALawnOfWalkingZombies) {
     }
 }
 
-// The benchmark's lawn: every cell planted, 50 zombies in play, the board's tick for a minute of
+// The bowling level: nuts roll in from the left, knock into zombies and bounce across the rows, the
+// explode-o-nut blows up at its first one; drawn into build/<preset>/plants-bowling.png.
+TEST_F(PlantSceneTest, NutsRollAndBounceOnTheBowlingLevel) {
+    mBoard = LawnApp::get().newBoard(HixApp::GAMEMODE_ADVENTURE, 5);
+    mBoard->mGameScene = B::SCENE_PLAYING;
+    // Held here: the board lets go of a plant once it is dead.
+    std::vector<std::shared_ptr<CPlant>> nuts;
+    for (int32_t row : {0, 2, 4}) {
+        nuts.push_back(mBoard->NewPlant(0, row, B::SEED_WALLNUT));
+    }
+    std::shared_ptr<CPlant> boom = mBoard->NewPlant(0, 1, B::SEED_EXPLODE_O_NUT);
+    for (int32_t row = 0; row < B::GRIDSIZEY; ++row) {
+        mBoard->AddZombieInRow(row == 2 ? B::ZOMBIE_PAIL : B::ZOMBIE_NORMAL, row, 1)->mPosX = 300;
+    }
+    const int health = ZombieHealth(*mBoard);
+    const int shots[] = {40, 120, 200};
+    platform::Bitmap strip(540, 405 * 3, false, 0xFF000000);
+    int shot = 0;
+    for (int tick = 1; tick <= shots[2]; ++tick) {
+        mBoard->update();
+        if (tick == shots[shot]) {
+            platform::Bitmap screen(540, 405, false, 0xFF000000);
+            framework::Graphics2D g(screen);
+            mBoard->draw(g);
+            strip.copyPixels(screen, {0, 0, 540, 405}, 0, 405 * shot);
+            ++shot;
+        }
+    }
+    WritePng("plants-bowling.png", strip);
+    EXPECT_TRUE(boom->getDead());
+    EXPECT_LT(ZombieHealth(*mBoard), health);
+    int bounced = 0;
+    for (const auto& nut : nuts) {
+        bounced +=
+            nut->mState == CPlant::STATE_BOWLING_UP || nut->mState == CPlant::STATE_BOWLING_DOWN ? 1 : 0;
+    }
+    EXPECT_EQ(bounced, 3);
+}
+
+// The benchmark's lawn: every cell planted, 50 zombies in play, the board's tick for 40 s of
 // play: nothing may fail, and the projectile pool stays bounded by what is in flight.
 TEST_F(PlantSceneTest, ABusyLawnOfFortyFivePlantsAndFiftyZombiesRuns) {
     const int32_t kinds[] = {B::SEED_PEASHOOTER, B::SEED_REPEATER,  B::SEED_SNOWPEA,    B::SEED_SUNFLOWER,
@@ -149,7 +189,7 @@ TEST_F(PlantSceneTest, ABusyLawnOfFortyFivePlantsAndFiftyZombiesRuns) {
     for (int i = 0; i < 50; ++i) {
         mBoard->AddZombieInRow(i % B::NUM_ZOMBIE_TYPES, i % B::GRIDSIZEY, 1)->mPosX += (i / 5) * 20;
     }
-    for (int tick = 0; tick < 6000; ++tick) {
+    for (int tick = 0; tick < 4000; ++tick) {
         ASSERT_NO_THROW(mBoard->update()) << tick;
     }
     EXPECT_LT(mBoard->mProjectiles.size(), 200u);

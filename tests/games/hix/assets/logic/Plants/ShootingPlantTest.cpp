@@ -104,20 +104,31 @@ TEST_F(ShootingPlantTest, ShotsLeaveFromTheKindsOrigin) {
     }
 }
 
-TEST_F(ShootingPlantTest, WithoutATargetTheClockRunsButNoShotStarts) {
+TEST_F(ShootingPlantTest, WithoutATargetTheClockRunsAndATargetWaitsForThePeriodsEnd) {
     CPlant& pea = Plant(B::SEED_PEASHOOTER, 4, 2, {0, 0.5});
     // Behind the peashooter, and in the next row.
     AddZombie(B::ZOMBIE_NORMAL, 2, pea.mX - 40);
     AddZombie(B::ZOMBIE_NORMAL, 3, pea.mX + 100);
     // The counter is reset from a fresh draw at every period's end: 150 - 15 x 0.99 -> 135.
-    platform::ScriptedRandom draws({0.99, 0.99});
-    for (int tick = 1; tick <= 136; ++tick) {
-        pea.Update();
-        EXPECT_EQ(pea.mShootingCounter, 0);
+    {
+        platform::ScriptedRandom draws({0.99, 0.99});
+        for (int tick = 1; tick <= 136; ++tick) {
+            pea.Update();
+            EXPECT_EQ(pea.mShootingCounter, 0);
+        }
+        EXPECT_EQ(pea.mLaunchCounter, 135);
+        EXPECT_TRUE(Flying().empty());
+        EXPECT_EQ(draws.remaining(), 0u);
     }
-    EXPECT_EQ(pea.mLaunchCounter, 135);
-    EXPECT_TRUE(Flying().empty());
-    EXPECT_EQ(draws.remaining(), 0u);
+    // A zombie coming into reach waits for the period's end.
+    AddZombie(B::ZOMBIE_NORMAL, 2, pea.mX + 100);
+    for (int tick = 1; tick < 135; ++tick) {
+        pea.Update();
+    }
+    EXPECT_EQ(pea.mShootingCounter, 0);
+    platform::ScriptedRandom next({0});
+    pea.Update();
+    EXPECT_EQ(pea.mShootingCounter, 35);
 }
 
 TEST_F(ShootingPlantTest, TheShotLeavesEvenIfItsZombieIsGone) {

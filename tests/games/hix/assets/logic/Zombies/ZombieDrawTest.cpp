@@ -8,8 +8,8 @@
 
 #include "framework/graphics/Graphics2D.h"
 
-#include "games/hix/logic/Zombies/Zombie.h"
 #include "games/hix/assets/logic/Zombies/ZombieLawn.h"
+#include "games/hix/logic/Zombies/Zombie.h"
 
 namespace hix::test {
 namespace {

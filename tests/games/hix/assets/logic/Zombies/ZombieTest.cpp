@@ -13,13 +13,13 @@
 
 #include "games/hix/HixApp.h"
 #include "games/hix/HixFoleyType.h"
+#include "games/hix/assets/logic/LawnTestSupport.h"
+#include "games/hix/assets/logic/Zombies/ZombieLawn.h"
 #include "games/hix/logic/Board.h"
 #include "games/hix/logic/Challenge.h"
 #include "games/hix/logic/Coin.h"
 #include "games/hix/logic/GridItem.h"
-#include "games/hix/assets/logic/LawnTestSupport.h"
 #include "games/hix/logic/Plants/CPlant.h"
-#include "games/hix/assets/logic/Zombies/ZombieLawn.h"
 
 namespace hix::test {
 namespace {
@@ -113,6 +113,25 @@ TEST_F(ZombieTest, SetUpDrawsItsRandomValuesInOrder) {
         EXPECT_EQ(z.mGroanCounter, 420);
         EXPECT_EQ(*z.mBodyReanim->currentTrack(), "anim_run");
         EXPECT_DOUBLE_EQ(z.mVelX, 0.67);
+    }
+}
+
+TEST_F(ZombieTest, AFlagWaveStartsEveryKind27PixelsFurtherRight) {
+    // Ten waves a flag: the tenth (index 9) is a flag wave, the ninth is not.
+    struct Case {
+        int kind;
+        double base, spread;
+    } const cases[] = {{Board::ZOMBIE_NORMAL, 527, 27},
+                       {Board::ZOMBIE_POLEVAULTER, 590, 7},
+                       {Board::ZOMBIE_DOOR, 540, 0},
+                       {Board::ZOMBIE_FLAG, 540, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        Zombie& flagged = add(c.kind, 1, 9);
+        EXPECT_GE(flagged.mPosX, c.base + 27);
+        EXPECT_LE(flagged.mPosX, c.base + 27 + c.spread);
+        Zombie& plain = add(c.kind, 1, 8);
+        EXPECT_LE(plain.mPosX, c.base + c.spread);
     }
 }
 
@@ -387,6 +406,32 @@ TEST_F(ZombieTest, ChillHalvesTheWalkAndOutlastsDeath) {
     EXPECT_GT(cold.mChilledCounter, 0) << "a dying zombie stays blue";
     tick(cold, 2000);
     EXPECT_TRUE(cold.mDead);
+}
+
+TEST_F(ZombieTest, AHeadlessZombieBleedsToDeathWithoutFlashing) {
+    struct Case {
+        int kind, bleed;
+    } const cases[] = {{Board::ZOMBIE_NORMAL, 1}, {Board::ZOMBIE_POLEVAULTER, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        Zombie& z = addAt(c.kind, 400);
+        z.TakeDamage(z.mBodyHealth * 7 / 10, Board::DAMAGE_DOESNT_CAUSE_FLASH);
+        ASSERT_FALSE(z.mHasHead);
+        int health = z.mBodyHealth;
+        int bleeds = 0;
+        for (int i = 0; i < 160; ++i) {
+            int before = z.mBodyHealth;
+            z.Update();
+            if (z.mBodyHealth < before) {
+                EXPECT_EQ(before - z.mBodyHealth, std::min(c.bleed, before));
+                ++bleeds;
+            }
+            EXPECT_EQ(z.mJustGotShotCounter, 0);
+        }
+        EXPECT_GT(bleeds, 20) << "about one tick in four";
+        EXPECT_LT(bleeds, 60);
+        EXPECT_LT(z.mBodyHealth, health);
+    }
 }
 
 TEST_F(ZombieTest, AHeadlessZombieDies35PixelsShortOfItsHouseLine) {

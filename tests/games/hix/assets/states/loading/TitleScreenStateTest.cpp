@@ -1,6 +1,11 @@
 #include "games/hix/states/loading/TitleScreenState.h"
 
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+
+#include "platform/FileIo.h"
+#include "platform/Package.h"
 
 #include "framework/graphics/Graphics2D.h"
 #include "framework/resources/ResourceManager.h"
@@ -227,6 +232,35 @@ TEST(TitleScreen, ALibraryThatFailsIsNamedOnTheScreenAndNeverCompletes) {
         game.click(kButtonX, kButtonY);
         EXPECT_EQ(game.calls().size(), calls);
     }
+}
+
+TEST(TitleScreen, DamagedPicturesOfTheMainPackageLeaveAScreenThatStillLoadsTheGame) {
+    // The built main package with its title pictures replaced by bytes that are no picture; the
+    // package itself stays whole, so only the pictures fail.
+    std::shared_ptr<platform::Package> built =
+        platform::Package::parse(platform::readFileBytes(test::gameDir() / "main.pak"), "main.pak");
+    platform::PackageWriter writer;
+    const std::vector<uint8_t> garbage(64, 0x5A);
+    for (const std::string& name : built->names()) {
+        const bool damaged = name == "IMAGE_TITLESCREEN.png" || name == "IMAGE_LOADBAR_DIRT.png" ||
+                             name == "IMAGE_REANIM_SODROLLCAP.png";
+        writer.add(name, damaged ? std::span<const uint8_t>(garbage) : built->entry(name));
+    }
+    const std::filesystem::path damagedPackage =
+        std::filesystem::temp_directory_path() / "hix-damaged-main.pak";
+    const std::vector<uint8_t> bytes = writer.finish();
+    std::ofstream(damagedPackage, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+
+    GameFixture::Options options = qel(false);
+    options.mainPackageFile = damagedPackage.string();
+    GameFixture game(options);
+    TitleScreenState& title = enterTitle(game);
+    game.ticks(400);
+    EXPECT_TRUE(title.loadingComplete) << "the library loads whatever the title's pictures are";
+    EXPECT_TRUE(game.log.contains("IMAGE_TITLESCREEN"));
+    EXPECT_FALSE(title.startButton.disabled);
+    std::filesystem::remove(damagedPackage);
 }
 
 } // namespace
