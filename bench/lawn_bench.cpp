@@ -206,7 +206,9 @@ private:
 };
 
 void report(benchmark::State& state, BusyLawn& lawn) {
-    state.counters["plants"] = static_cast<double>(lawn.board().mPlants.size());
+    const auto& plants = lawn.board().mPlants;
+    state.counters["plants"] = static_cast<double>(
+        std::count_if(plants.begin(), plants.end(), [](const auto& p) { return !p->mDead; }));
     state.counters["zombies"] = static_cast<double>(lawn.liveZombies());
     state.counters["particles"] = static_cast<double>(lawn.liveParticles());
 }
