@@ -28,6 +28,7 @@
 #include "games/hix/HixApp.h"
 #include "games/hix/logic/Board.h"
 #include "games/hix/logic/Plants/CPlant.h"
+#include "games/hix/logic/Projectile.h"
 #include "games/hix/logic/Zombies/Zombie.h"
 #include "games/hix/renderables/ParticleRenderable.h"
 #include "games/hix/resources/HixParticles.h"
@@ -42,9 +43,10 @@ constexpr double kTickBudgetMs = 10;
 constexpr size_t kZombies = 50;
 constexpr size_t kParticles = 200;
 constexpr int kTopUpEvery = 10;
-// Zombies this close to the house go back to the right of the lawn.
-constexpr double kHoldBackX = 200;
-constexpr double kRestartX = 640;
+// The zombies stand over the right half of the lawn, in the shooters' sight; those that walk this close
+// to the house go back.
+constexpr double kHoldBackX = 280;
+constexpr double kRestartX = 500;
 constexpr int32_t kZombieHealth = 1000000;
 
 // The lawn is driven directly: no state of the game is bound.
@@ -116,7 +118,7 @@ public:
         for (; alive < kZombies; ++alive) {
             const int32_t row = static_cast<int32_t>(mSpawned % Board::GRIDSIZEY);
             auto zombie = board.AddZombieInRow(kZombieKinds[mSpawned % std::size(kZombieKinds)], row, 0);
-            zombie->mPosX = kHoldBackX + static_cast<double>((mSpawned * 37) % 480);
+            zombie->mPosX = kHoldBackX + static_cast<double>((mSpawned * 37) % 240);
             zombie->mBodyHealth = kZombieHealth;
             zombie->mBodyMaxHealth = kZombieHealth;
             ++mSpawned;
@@ -210,6 +212,9 @@ void report(benchmark::State& state, BusyLawn& lawn) {
     state.counters["plants"] = static_cast<double>(
         std::count_if(plants.begin(), plants.end(), [](const auto& p) { return !p->mDead; }));
     state.counters["zombies"] = static_cast<double>(lawn.liveZombies());
+    const auto& peas = lawn.board().mProjectiles;
+    state.counters["projectiles"] =
+        static_cast<double>(std::count_if(peas.begin(), peas.end(), [](const auto& p) { return !p->mDead; }));
     state.counters["particles"] = static_cast<double>(lawn.liveParticles());
 }
 
