@@ -213,13 +213,15 @@ void Soak::runEpisode(int64_t episode) {
         }
     }
     ++mEpisodesRun;
+    const long rssKb = residentKb();
+    mMaxRssKb = std::max(mMaxRssKb, rssKb);
     if (mOptions.verbose) {
         const nlohmann::ordered_json probe = HixProbe::Probe(app);
         mOut << "  ends in " << probe["state"].dump() << ", scene " << probe["scene"].dump() << ", level "
              << probe["level"].dump() << ", sun " << probe["sun"].dump() << ", wave " << probe["wave"].dump()
-             << ", plants " << probe["plants"].size() << ", zombies " << probe["zombies"].size() << std::endl;
+             << ", plants " << probe["plants"].size() << ", zombies " << probe["zombies"].size()
+             << "; memory " << rssKb / 1024 << " MB" << std::endl;
     }
-    mMaxRssKb = std::max(mMaxRssKb, residentKb());
 }
 
 void Soak::aim(HixApp& app, std::mt19937_64& rng, double& x, double& y) {
