@@ -12,12 +12,15 @@
 #include "platform/Random.h"
 #include "platform/headless/HeadlessRuntime.h"
 
+#include "framework/widgets/ui/ImageButtonWidget.h"
+
 #include "games/hix/HixMain.h"
 #include "games/hix/HixProbe.h"
 #include "games/hix/ScenarioStart.h"
 #include "games/hix/logic/Board.h"
 #include "games/hix/logic/Coin.h"
 #include "games/hix/logic/SeedBank.h"
+#include "games/hix/logic/SeedChooserScreen.h"
 #include "games/hix/logic/SeedPacket.h"
 
 namespace hix {
@@ -82,6 +85,23 @@ long residentKb() {
         status.ignore(1 << 10, '\n');
     }
     return 0;
+}
+
+// A widget's corner on the screen: its place summed over its parents.
+double screenX(const framework::CWidgetContainer& widget) {
+    double x = widget.x;
+    for (const framework::CWidgetContainer* p = widget.parent(); p != nullptr; p = p->parent()) {
+        x += p->x;
+    }
+    return x;
+}
+
+double screenY(const framework::CWidgetContainer& widget) {
+    double y = widget.y;
+    for (const framework::CWidgetContainer* p = widget.parent(); p != nullptr; p = p->parent()) {
+        y += p->y;
+    }
+    return y;
 }
 
 // A page request answered after a delay, as a page would once its own screen is done.
@@ -228,8 +248,26 @@ void Soak::aim(HixApp& app, std::mt19937_64& rng, double& x, double& y) {
     x = static_cast<double>(rng() % 540);
     y = static_cast<double>(rng() % 405);
     const std::shared_ptr<Board> board = app.mBoard;
-    const uint64_t target = rng() % 4;
-    if (!board || target == 0) {
+    if (!board) {
+        return;
+    }
+    const std::shared_ptr<SeedChooserScreen> chooser = app.mSeedChooserScreen;
+    if (chooser && rng() % 2 == 0) {
+        // The chooser's seeds, or its start button once a few are picked.
+        if (chooser->mSeedsInBank > 0 && rng() % 3 == 0) {
+            const framework::ImageButtonWidget& button = *chooser->mStartButton;
+            x = screenX(button) + button.width / 2;
+            y = screenY(button) + button.height / 2;
+        } else {
+            const ChosenSeed& seed = chooser->mChosenSeeds[rng() % chooser->mChosenSeeds.size()];
+            x = screenX(*chooser) + seed.mX + 20;
+            y = screenY(*chooser) + seed.mY + 30;
+        }
+        return;
+    }
+    // With a seed in hand, a player mostly plants it next.
+    const uint64_t target = board->IsPlantInCursor() && rng() % 10 < 7 ? 3 : rng() % 4;
+    if (target == 0) {
         return;
     }
     // Where a player's clicks go on the lawn: the sun and awards, the seed packets and the cells.
