@@ -75,10 +75,13 @@ constexpr int32_t kZombieKinds[] = {
     Board::ZOMBIE_NORMAL,    Board::ZOMBIE_TRAFFIC_CONE, Board::ZOMBIE_PAIL,
     Board::ZOMBIE_NEWSPAPER, Board::ZOMBIE_DOOR,         Board::ZOMBIE_FOOTBALL,
 };
+// The effects a busy lawn keeps alive: hits, planting dust, the frozen zombies' sparkle. The blast of
+// an explosion (a few at a time, for a moment) is left out: its large particles alone would cost
+// more than the rest of the frame.
 const char* const kEffects[] = {
-    hix::HixParticles::PARTICLE_PEASPLAT,  hix::HixParticles::PARTICLE_PLANTING,
-    hix::HixParticles::PARTICLE_POWIE,     hix::HixParticles::PARTICLE_ICESPARKLE,
-    hix::HixParticles::PARTICLE_PUFFSPLAT, hix::HixParticles::PARTICLE_SNOWPEASPLAT,
+    hix::HixParticles::PARTICLE_PEASPLAT,   hix::HixParticles::PARTICLE_SNOWPEASPLAT,
+    hix::HixParticles::PARTICLE_PUFFSPLAT,  hix::HixParticles::PARTICLE_PLANTING,
+    hix::HixParticles::PARTICLE_ICESPARKLE,
 };
 
 class BusyLawn {
