@@ -184,3 +184,22 @@ TEST_F(Program, DrawingOnlyTheShotFramesChangesNeitherProbesNorPictures) {
     EXPECT_FALSE(drawnPicture.empty());
     EXPECT_EQ(drawnPicture, skippedPicture);
 }
+
+TEST_F(Program, TheFirstLessonFollowsThePacketAndACheatKeyAddsAZombie) {
+    std::string output;
+    const std::string script = "run 1500\nprobe\nclick 94 36\nrun 5\nprobe\nclick 10 200\nrun 5\nprobe\n"
+                               "key 90\nrun 1\nprobe\n";
+    ASSERT_EQ(run(script, output, "--seed 2 --start adventure:1"), 0) << output;
+    std::vector<std::string> lines = probes(output);
+    ASSERT_EQ(lines.size(), 4u) << output;
+    // The packet is taken, then the seed dropped off the lawn goes back: step 1, 2 and 1 again.
+    EXPECT_NE(lines[0].find("\"tutorial\":1,\"advice\":\"Click on the seed packet"), std::string::npos)
+        << lines[0];
+    EXPECT_NE(lines[1].find("\"tutorial\":2,\"advice\":\"Now click on the grass"), std::string::npos)
+        << lines[1];
+    EXPECT_NE(lines[2].find("\"tutorial\":1,\"advice\":\"Click on the seed packet"), std::string::npos)
+        << lines[2];
+    EXPECT_NE(lines[2].find("\"zombies\":[]"), std::string::npos) << lines[2];
+    EXPECT_NE(lines[3].find("\"zombies\":[{\"kind\":0,"), std::string::npos) << lines[3];
+    EXPECT_NE(lines[3].find("\"wave\":1,"), std::string::npos) << lines[3];
+}

@@ -318,26 +318,47 @@ public:
 
     // ===== Tutorials and advice (BoardAdvice.cpp) =====
 
+    // Runs the step's entering actions (arrow, advice, delay, counters), then stores it; entering
+    // the current step again runs them again.
     void SetTutorialState(int32_t theTutorialState);
+    // The tutorial clock, once per unpaused tick in every scene: the delay, the texts it times and
+    // the start of the more-sun lesson.
     void UpdateTutorial();
+    // Replaces any arrow by a new one pointing at (x, y), above every lawn object, below coins.
     void TutorialArrowShow(int32_t x, int32_t y);
     void TutorialArrowRemove();
     bool IsInShovelTutorial();
+    // A help index other than ADVICE_NONE shows at most once per board; a shown advice replaces
+    // the one showing.
     void DisplayAdvice(const std::string& theAdvice, int32_t theMessageStyle, int32_t theHelpIndex);
+    // As DisplayAdvice, allowing the help index once more first.
     void DisplayAdviceAgain(const std::string& theAdvice, int32_t theMessageStyle, int32_t theHelpIndex);
+    // Clears the advice when theHelpIndex is ADVICE_NONE or the index of the advice shown.
     void ClearAdvice(int32_t theHelpIndex);
     void ClearAdviceImmediately();
+    // The translated singular (count 1) or plural key with its first "{COUNT}" made the count and a
+    // blank.
     std::string Pluralize(int32_t theCount, const std::string& theSingular, const std::string& thePlural);
 
     // ===== Menu button, seed-bank drawing, tooltips, cheats (BoardAdvice.cpp) =====
 
+    static constexpr uint32_t KEY_SPACE = 32;
+
     // Builds mMenuButton; the board's constructor calls it once.
     void MakeMenuButton();
+    // Once per tick from the pointer update, also while paused: the tooltip of the street zombie,
+    // packet or shovel under the pointer.
     void UpdateToolTip();
+    // The description key of a seed kind, or the empty text for a kind without one.
     std::string GetSeedToolTip(int32_t theType);
     void DrawShovel(framework::Graphics2D& g);
+    // The shovel button's x on this level: on belt levels it also moves mShovelButtonRect there.
+    // The draw and the tick both call it, so the rectangle is right on ticks that draw nothing.
+    int32_t PlaceShovelButton();
     int32_t GetSeedPacketPositionX(int32_t theIndex);
     int32_t GetNumSeedsInBank();
+    // The seed chooser's width, the left limit of a street zombie's tooltip; -1 until first needed.
+    int32_t mSeedChooserWidth = -1;
 
     // The fourteen cheats, registered by these names in the constructor. Each registered callback
     // finds the application's current board when it runs and does nothing without one.

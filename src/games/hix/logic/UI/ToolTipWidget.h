@@ -18,9 +18,17 @@ class Board;
 class HixApp;
 
 // The boxed tooltip: a bold title, a red warning line and a word-wrapped body, kept inside the
-// screen and its limits. The board and the seed chooser each own one.
+// screen and its limits. The board and the seed chooser each own one; callers set the place,
+// limits and visibility directly.
 class ToolTipWidget {
 public:
+    static constexpr int32_t TOOLTIP_LINE_SPACING = 2;
+    static constexpr int32_t TOOLTIP_TOP_SPACING = 3;
+    static constexpr int32_t TOOLTIP_SIDE_SPACING = 5;
+    // The narrowest wrap width of the body.
+    static constexpr int32_t MIN_LINES_WIDTH = 130;
+
+    // A missing font throws the font manager's error.
     ToolTipWidget(HixApp* theApp, Board* theBoard);
     ~ToolTipWidget();
     ToolTipWidget(const ToolTipWidget&) = delete;
@@ -30,13 +38,18 @@ public:
     void SetTitle(const std::string& theTitle);
     void SetWarningText(const std::string& theWarningText);
     void SetLabel(const std::string& theLabel);
+    // mWidth and mHeight from the texts; sets the body's wrap width.
     void CalculateSize();
+    // The body wrapped greedily at single spaces within mGetsLinesWidth: a first word wider than
+    // that gives an empty first line.
     void GetLines(std::vector<std::string>& theLines);
-    // Draws the box and its texts while visible.
+    // Draws the box and its texts while visible, moved inside mMinLeft, the screen's right edge,
+    // its top and mMaxBottom.
     void Draw(framework::Graphics2D& g);
 
     HixApp* app = nullptr;
     Board* mBoard = nullptr;
+    // The place in the coordinates of whoever draws it.
     int32_t mX = 0;
     int32_t mY = 0;
     int32_t mWidth = 0;
@@ -52,6 +65,9 @@ public:
     std::string mLabel;
     std::shared_ptr<framework::FontInst> mFont;
     std::shared_ptr<framework::FontInst> mFontBold;
+
+private:
+    std::string Translate(const std::string& theKey) const;
 };
 
 } // namespace hix

@@ -96,8 +96,12 @@ TEST_F(ProjectileTest, AHitLeavesASplatAndThePoolReusesTheDeadPea) {
     std::shared_ptr<Projectile> pea = mBoard->AddProjectile(200, 100, 0, 0, B::PROJECTILE_PEA);
     pea->Update();
     ASSERT_TRUE(pea->mDead);
-    ASSERT_FALSE(mBoard->mRenderManager.entries().empty());
-    EXPECT_EQ(mBoard->mRenderManager.entries().back()->toString(), "Particle@307000");
+    // One splat stands in the list (below the advice's entries, which stand above every effect).
+    int32_t splats = 0;
+    for (const auto& entry : mBoard->mRenderManager.entries()) {
+        splats += entry->toString() == "Particle@307000" ? 1 : 0;
+    }
+    EXPECT_EQ(splats, 1);
     std::shared_ptr<Projectile> puff = mBoard->AddProjectile(50, 100, 0, 4, B::PROJECTILE_PUFF);
     EXPECT_EQ(puff, pea);
     EXPECT_FALSE(puff->mDead);

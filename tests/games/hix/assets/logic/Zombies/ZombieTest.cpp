@@ -360,7 +360,7 @@ TEST_F(ZombieTest, BitesTakeFourHealthEveryFourTicksOrEveryEightWhenChilled) {
 }
 
 // The board shows advice once its advice box is built.
-TEST_F(ZombieTest, DISABLED_AnEatenPeashooterExplainsItselfOnEarlyLevelsOnly) {
+TEST_F(ZombieTest, AnEatenPeashooterExplainsItselfOnEarlyLevelsOnly) {
     struct Case {
         int level, col, seed;
         bool advice;
@@ -746,7 +746,7 @@ TEST_F(ZombieTest, InThePuzzleModeNoAwardWhileAVaseStands) {
 }
 
 // Needs the vase stage's completion check of the special rules.
-TEST_F(ZombieTest, DISABLED_InThePuzzleModeTheLastZombieEndsTheStage) {
+TEST_F(ZombieTest, InThePuzzleModeTheLastZombieEndsTheStage) {
     app().mGameMode = HixApp::GAMEMODE_SCARY_POTTER_ENDLESS;
     board().mLevel = 0;
     board().mCurrentWave = 0;
