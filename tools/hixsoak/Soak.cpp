@@ -189,7 +189,6 @@ void Soak::runEpisode(int64_t episode) {
     if (mOptions.verbose) {
         mOut << "episode " << episode << ": " << mode << (hostOn ? "" : ", page interface off") << std::endl;
     }
-    size_t logSeen = 0;
     double mouseX = 270;
     double mouseY = 200;
     for (tick = 0; tick < mOptions.ticksPerEpisode; ++tick) {
@@ -222,12 +221,13 @@ void Soak::runEpisode(int64_t episode) {
             break;
         }
         ++mTicks;
-        for (; logSeen < log.lines().size(); ++logSeen) {
-            const std::string& line = log.lines()[logSeen];
+        for (const std::string& line : log.lines()) {
             if (line.find("[ERROR]") != std::string::npos) {
                 fault(episode, tick, "logged: " + line);
             }
         }
+        // Seen lines go, so a long episode keeps no growing log.
+        log.clear();
         if (tick % 10 == 0) {
             checkLists(app, episode, tick);
         }
