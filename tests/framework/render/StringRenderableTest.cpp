@@ -6,8 +6,8 @@
 #include "platform/Bitmap.h"
 
 #include "framework/graphics/Graphics2D.h"
-#include "framework/render/RenderManager.h"
 #include "framework/render/BlockFont.h"
+#include "framework/render/RenderManager.h"
 #include "framework/resources/images/ImageInst.h"
 
 using framework::StringRenderable;

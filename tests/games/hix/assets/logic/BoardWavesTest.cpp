@@ -12,10 +12,10 @@
 #include "framework/resources/ResourceManager.h"
 
 #include "games/hix/HixApp.h"
+#include "games/hix/assets/logic/LawnTestSupport.h"
 #include "games/hix/logic/Board.h"
 #include "games/hix/logic/Challenge.h"
 #include "games/hix/logic/GridItem.h"
-#include "games/hix/assets/logic/LawnTestSupport.h"
 #include "games/hix/logic/WaveWarning.h"
 #include "games/hix/logic/Zombies/Zombie.h"
 #include "games/hix/logic/Zombies/ZombieDef.h"

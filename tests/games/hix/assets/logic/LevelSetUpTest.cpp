@@ -7,7 +7,6 @@
 
 #include "platform/Random.h"
 
-
 #include "games/hix/assets/logic/LawnTestSupport.h"
 #include "games/hix/logic/Board.h"
 #include "games/hix/logic/Challenge.h"

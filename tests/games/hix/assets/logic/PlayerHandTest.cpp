@@ -9,13 +9,13 @@
 
 #include "framework/widgets/CWidgetManager.h"
 
+#include "games/hix/assets/logic/LawnTestSupport.h"
 #include "games/hix/logic/Board.h"
 #include "games/hix/logic/Coin.h"
 #include "games/hix/logic/CursorObject.h"
 #include "games/hix/logic/CursorPreview.h"
 #include "games/hix/logic/GridItem.h"
 #include "games/hix/logic/HitResult.h"
-#include "games/hix/assets/logic/LawnTestSupport.h"
 #include "games/hix/logic/Plants/CPlant.h"
 #include "games/hix/logic/SeedBank.h"
 #include "games/hix/logic/SeedPacket.h"
