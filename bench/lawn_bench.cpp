@@ -34,6 +34,8 @@
 #include "games/hix/resources/HixParticles.h"
 #include "games/hix/resources/HixResources.h"
 
+#include "SummaryReporter.h"
+
 namespace {
 
 using hix::Board;
@@ -250,37 +252,19 @@ void BM_BusiestFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_BusiestFrame)->Unit(benchmark::kMicrosecond);
 
-// The console's table, then each lawn benchmark's time per iteration as a share of the tick budget
-// beside its goal.
-class BudgetReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            // Single runs, or the median of repetitions.
-            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            if ((run.run_type != Run::RT_Iteration && !median) || run.error_occurred) {
-                continue;
-            }
-            const double ms =
-                run.GetAdjustedRealTime() * 1000 / benchmark::GetTimeUnitMultiplier(run.time_unit);
-            mLines.push_back({run.benchmark_name(), ms / kTickBudgetMs});
-        }
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        for (const auto& [name, share] : mLines) {
-            const bool tick = name.find("Tick") != std::string::npos;
-            const double goal = tick ? kTickGoal : kFrameGoal;
-            std::printf("%-16s %6.2f %% of the %g ms tick budget (goal <= %g %%)%s\n", name.c_str(),
-                        share * 100, kTickBudgetMs, goal * 100, share <= goal ? "" : "  ABOVE GOAL");
-        }
+// Each lawn benchmark's time per iteration as a share of the tick budget beside its goal.
+class BudgetReporter : public hixbench::SummaryReporter {
+protected:
+    void Summarize(const std::string& name, double ms) override {
+        const double share = ms / kTickBudgetMs;
+        const double goal = name.find("Tick") != std::string::npos ? kTickGoal : kFrameGoal;
+        std::printf("%-16s %6.2f %% of the %g ms tick budget (goal <= %g %%)%s\n", name.c_str(), share * 100,
+                    kTickBudgetMs, goal * 100, share <= goal ? "" : "  ABOVE GOAL");
     }
 
 private:
     static constexpr double kTickGoal = 0.02;
     static constexpr double kFrameGoal = 0.30;
-    std::vector<std::pair<std::string, double>> mLines;
 };
 
 } // namespace

@@ -22,6 +22,8 @@
 #include "games/hix/ScenarioStart.h"
 #include "games/hix/logic/Board.h"
 
+#include "SummaryReporter.h"
+
 namespace {
 
 using hix::Board;
@@ -103,32 +105,14 @@ void BM_LevelTick(benchmark::State& state) {
 }
 BENCHMARK(BM_LevelTick)->Arg(2)->Arg(3)->Arg(4)->Iterations(kTicks)->Unit(benchmark::kMicrosecond);
 
-// The console's table, then each level's speed as a multiple of real time beside the goal.
-class SpeedReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            // Single runs, or the median of repetitions.
-            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            if ((run.run_type != Run::RT_Iteration && !median) || run.error_occurred) {
-                continue;
-            }
-            const double ms =
-                run.GetAdjustedRealTime() * 1000 / benchmark::GetTimeUnitMultiplier(run.time_unit);
-            mLines.push_back({run.benchmark_name(), kTickMs / ms});
-        }
+// Each level's speed as a multiple of real time beside the goal.
+class SpeedReporter : public hixbench::SummaryReporter {
+protected:
+    void Summarize(const std::string& name, double ms) override {
+        const double speed = kTickMs / ms;
+        std::printf("%-32s %8.0f x real time (goal >= %g x)%s\n", name.c_str(), speed, kGoal,
+                    speed >= kGoal ? "" : "  BELOW GOAL");
     }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        for (const auto& [name, speed] : mLines) {
-            std::printf("%-32s %8.0f x real time (goal >= %g x)%s\n", name.c_str(), speed, kGoal,
-                        speed >= kGoal ? "" : "  BELOW GOAL");
-        }
-    }
-
-private:
-    std::vector<std::pair<std::string, double>> mLines;
 };
 
 } // namespace
