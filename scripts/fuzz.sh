@@ -11,7 +11,7 @@ seconds=${1:-60}
 
 release=build/release
 out=build/fuzz
-for need in "$release/game/resources.pak" "$release/game/boot.pak" "$release/tools/hixpack/hixpack"; do
+for need in "$release/game/resources.pak" "$release/game/main.pak" "$release/tools/hixpack/hixpack"; do
     [[ -e $need ]] || { echo "error: $need is missing: build the release preset first" >&2; exit 1; }
 done
 
@@ -21,9 +21,9 @@ cmake --build --preset fuzz
 # Seeds: the few smallest built files of each kind, written afresh on every run.
 seeds=$out/seeds
 rm -rf "$seeds" "$out/unpacked"
-mkdir -p "$seeds" "$out/unpacked/resources" "$out/unpacked/boot"
+mkdir -p "$seeds" "$out/unpacked/resources" "$out/unpacked/title"
 "$release/tools/hixpack/hixpack" extract "$release/game/resources.pak" "$out/unpacked/resources" > /dev/null
-"$release/tools/hixpack/hixpack" extract "$release/game/boot.pak" "$out/unpacked/boot" > /dev/null
+"$release/tools/hixpack/hixpack" extract "$release/game/main.pak" "$out/unpacked/title" > /dev/null
 
 # seed READER COUNT FILE...: the COUNT smallest of the files.
 seed() {
@@ -33,10 +33,10 @@ seed() {
     ls -1S "$@" | tail -n "$count" | while read -r f; do cp "$f" "$seeds/$reader/"; done
 }
 res=$out/unpacked/resources
-seed png 6 "$res"/HixImageLoader_* "$out"/unpacked/boot/*.png
+seed png 6 "$res"/HixImageLoader_* "$out"/unpacked/title/*.png
 mkdir -p "$seeds/pngportable"
 cp "$seeds"/png/* "$seeds/pngportable/"
-seed bytefont 3 "$res"/HixFontLoader_* "$out"/unpacked/boot/*.font
+seed bytefont 3 "$res"/HixFontLoader_*
 seed textfont 3 assets/fonts/*.txt
 seed bytereanim 4 "$release"/animations/*.reanim
 seed xmlreanim 4 "$release"/animations/*.xml
