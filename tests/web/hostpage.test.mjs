@@ -167,12 +167,18 @@ test('score broadcasts go out every 5 s of game time from the game start, and no
   await steps(page, frame, 20); // 6 s
   assert.deepEqual(await broadcasts(), [score(5)]);
 
-  await invoke(page, 'onPauseOn');
-  await waitFrames(frame, 2);
-  await steps(page, frame, 20); // paused: the clock stands
-  assert.deepEqual(await broadcasts(), [score(5)]);
-  await invoke(page, 'onPauseOff');
-  await waitFrames(frame, 2);
+  // Paused by the page, which also stops the score clock itself, and by the pause key of the
+  // cheats, which only pauses the game: the clock stands either way.
+  const pauseKey = () => press(page, 'Backquote');
+  for (const [pause, resume] of [[() => invoke(page, 'onPauseOn'), () => invoke(page, 'onPauseOff')],
+                                 [pauseKey, pauseKey]]) {
+    await pause();
+    await waitFrames(frame, 2);
+    await steps(page, frame, 20);
+    assert.deepEqual(await broadcasts(), [score(5)]);
+    await resume();
+    await waitFrames(frame, 2);
+  }
 
   await steps(page, frame, 20); // 12 s
   assert.deepEqual(await broadcasts(), [score(5), score(10)]);
