@@ -100,10 +100,12 @@ async function waitForChange(frame, from, frames = 60) {
   assert.fail(`the picture stayed the same for ${frames} frames`);
 }
 
-// Opens the test host with the configuration edited by `config`, optionally recording the sound,
-// and with its handshake answer switched to false when `refuse` is set.
+// Opens the test host on a fresh save record with the configuration edited by `config`,
+// optionally recording the sound, and with its handshake answer switched to false when `refuse`
+// is set.
 async function openHost({ config = [cheatsOn], sound = false, refuse = false } = {}) {
   const page = await openPage();
+  await storeRecord(page, null);
   await editConfig(page, ...config);
   if (sound) await recordSound(page);
   if (refuse) {
@@ -168,10 +170,12 @@ test('score broadcasts go out every 5 s of game time from the game start, and no
   assert.deepEqual(await broadcasts(), [score(5)]);
 
   // Paused by the page, which also stops the score clock itself, and by the pause key of the
-  // cheats, which only pauses the game: the clock stands either way.
+  // cheats, which only pauses the game: the clock stands either way. The page's menu call only
+  // stops the clock, and a resume starts it again though nothing was paused.
   const pauseKey = () => press(page, 'Backquote');
   for (const [pause, resume] of [[() => invoke(page, 'onPauseOn'), () => invoke(page, 'onPauseOff')],
-                                 [pauseKey, pauseKey]]) {
+                                 [pauseKey, pauseKey],
+                                 [() => invoke(page, 'onGameMenu'), () => invoke(page, 'onPauseOff')]]) {
     await pause();
     await waitFrames(frame, 2);
     await steps(page, frame, 20);
@@ -339,7 +343,60 @@ test('each game start tells the page its mode and starting level, once, whatever
   await page.close();
 });
 
-// From the title to the lawn of the first level, with every request answered by the game itself.
+test("the page's mute holds over the menu's switches and its release leaves the player's switches in the record", async () => {
+  const { page, frame } = await openHost({ sound: true });
+  await setAutoAnswer(page, true, 0);
+  await clickStage(page, START_BUTTON.x, START_BUTTON.y, frame);
+  await hoverUntilHand(page, frame, MUSIC_BOX.x, MUSIC_BOX.y);
+  await frame.waitForFunction(() => hixAudible().songs > 0);
+  await invoke(page, 'onMuteOn');
+  await frame.waitForFunction(() => hixAudible().songs === 0);
+
+  // Music off and on again, and the sound off, while the page's mute holds.
+  const click = async (box, key, value) => {
+    await hoverUntilHand(page, frame, box.x, box.y);
+    await clickStage(page, box.x, box.y, frame);
+    await frame.waitForFunction(([k, v, n]) => JSON.parse(localStorage.getItem(k)).saveData[n] === v, [SAVE_KEY, value, key]);
+    await page.mouse.move(0, 0);
+  };
+  await click(MUSIC_BOX, 'musicOn', false);
+  await click(MUSIC_BOX, 'musicOn', true);
+  await click(SOUND_BOX, 'soundOn', false);
+  await waitFrames(frame, 10);
+  assert.deepEqual(await frame.evaluate(() => hixAudible()), { sounds: 0, songs: 0 }, 'the mute holds');
+
+  await invoke(page, 'onMuteOff');
+  await frame.waitForFunction(() => hixAudible().songs > 0);
+  assert.deepEqual(await savedRecord(frame),
+                   { level: 1, puzzleLocked: true, survivalLocked: true, soundOn: false, musicOn: true });
+  assert.deepEqual(page.problems, []);
+  await page.close();
+});
+
+test("answers the page gives inside the game's own request still reach it, after the request has returned", async () => {
+  const { page, frame } = await openHost();
+  await setAutoAnswer(page, false);
+  await page.evaluate(() => {
+    for (const [request, answer] of [['SessionReady', 'onSessionStart'], ['GameReady', 'onGameStart']]) {
+      const send = window[request];
+      window[request] = function (...args) {
+        send.apply(this, args);
+        testHost.invoke(answer);
+      };
+    }
+  });
+  await playWithoutThePage(page, frame);
+  const all = await calls(page);
+  const from = all.indexOf('toPage SessionReady <data></data>');
+  assert.deepEqual(all.slice(from, from + 4), [
+    'toPage SessionReady <data></data>', 'toGame onSessionStart',
+    'toPage GameReady <data><mode>0</mode><startlevel>1</startlevel></data>', 'toGame onGameStart',
+  ]);
+  assert.deepEqual(page.problems, []);
+  await page.close();
+});
+
+// From the title to the lawn of the first level, with no answer from the test host.
 async function playWithoutThePage(page, frame) {
   await clickStage(page, START_BUTTON.x, START_BUTTON.y, frame);
   await fastest(page);
