@@ -1,7 +1,8 @@
 // The game inside the test host page (web/testhost.html), driven through the page bridge both
 // ways: a game start from the main menu, score broadcasts over a known span of game time, the
-// page's pause and mute during play, the save record after the menu's switches, and the game with
-// the interface switched off or refused by the page.
+// page's pause and mute during play, the game's end through the options, the save record after
+// the menu's switches, each mode's game start, and the game with the interface switched off or
+// refused by the page.
 // Usage: node hostpage.test.mjs [--check] [SITE]   (SITE defaults to build/web). Exits 77, with
 // the reason, when it cannot run; --check only tells whether it can.
 import assert from 'node:assert/strict';
@@ -22,8 +23,11 @@ const PUZZLE_BUTTON = { x: 400, y: 197 };
 const SOUND_BOX = { x: 434, y: 366 };
 const MUSIC_BOX = { x: 501, y: 365 };
 const SEED_PACKET = { x: 98, y: 40 };
-// The board's menu button, enabled only while the level is played.
+// The board's menu button, enabled only while the level is played; the options dialog's button
+// back to the main menu, and the leave button of the dialog that asks.
 const BOARD_MENU_BUTTON = { x: 505, y: 15 };
+const OPTIONS_MAIN_MENU = { x: 262, y: 277 };
+const LEAVE_BUTTON = { x: 205, y: 276 };
 // Two rows of bare earth on the first level's lawn, from the first picture of its intro on; on
 // the main menu the same place shows sky, the post and the signs.
 const EARTH = { x: 250, y: 90, width: 250, height: 100 };
@@ -122,7 +126,7 @@ async function openHost({ config = [cheatsOn], sound = false, refuse = false } =
   return { page, frame };
 }
 
-// The game of the first flow, which the next two play on.
+// The game of the first flow, which the next three play on.
 const session = {};
 
 test('a game starts from the main menu through the page: the game-ready request, its answer and the lawn', async () => {
@@ -236,6 +240,29 @@ test('the page pauses and resumes the game during play, and mutes and unmutes it
     await frame.waitForFunction(() => hixAudible().songs > 0);
     assert.ok((await clickPacket()).every((v) => v > 0), `${unmute}: the sound is back`);
   }
+  assert.deepEqual(page.problems, []);
+});
+
+test('leaving the game through the options ends it with the page once: its score, its time, then the game end', async () => {
+  const { page, frame } = session;
+  assert.ok(page, 'the game of the previous flow runs');
+  for (const button of [BOARD_MENU_BUTTON, OPTIONS_MAIN_MENU, LEAVE_BUTTON]) {
+    await hoverUntilHand(page, frame, button.x, button.y);
+    await clickStage(page, button.x, button.y, frame);
+  }
+  await waitForCall(page, 'toPage', 'GameEnd');
+  // The menu comes back and waits for the next game; it ends nothing more.
+  await hoverUntilHand(page, frame, ADVENTURE_BUTTON.x, ADVENTURE_BUTTON.y);
+  await waitFrames(frame, 10);
+  const toPage = (await calls(page)).filter((c) => c.startsWith('toPage'));
+  const end = toPage.slice(toPage.findLastIndex((c) => c.startsWith('toPage ScoreBroadcast')));
+  assert.equal(end.length, 3, end.join('\n'));
+  // Whole seconds of game time: at or after the last broadcast's, before the next one's.
+  const [, last] = end[0].match(/<time>(\d+)<\/time>/);
+  const [, score, time] = end[1].match(/^toPage ScoreSubmit <game><score>(\d+)<\/score><time>(\d+)<\/time><\/game>$/) ?? [];
+  assert.equal(score, '0');
+  assert.ok(Number(time) >= Number(last) && Number(time) < Number(last) + 5, `${time} s after a broadcast at ${last} s`);
+  assert.equal(end[2], 'toPage GameEnd <gamedata></gamedata>');
   assert.deepEqual(page.problems, []);
   await page.close();
 });
