@@ -267,6 +267,39 @@ test('leaving the game through the options ends it with the page once: its score
   await page.close();
 });
 
+test("a pause of the page across the game's start holds the new level still and silent until the page resumes", async () => {
+  const { page, frame } = await openHost({ sound: true });
+  await setAutoAnswer(page, true, 0);
+  await clickStage(page, START_BUTTON.x, START_BUTTON.y, frame);
+  await waitForCall(page, 'toGame', 'onSessionStart');
+  await fastest(page);
+  await hoverUntilHand(page, frame, ADVENTURE_BUTTON.x, ADVENTURE_BUTTON.y);
+  await setAutoAnswer(page, false);
+  await clickStage(page, ADVENTURE_BUTTON.x, ADVENTURE_BUTTON.y, frame);
+  await waitForCall(page, 'toPage', 'GameReady');
+
+  // The page pauses for its advert, then starts the game, then resumes.
+  await invoke(page, 'onPauseOn');
+  await waitFrames(frame, 3);
+  const menu = await pictureOf(frame);
+  await invoke(page, 'onGameStart');
+  await waitForChange(frame, menu);
+  await waitFrames(frame, 3);
+  const held = await pictureOf(frame);
+  // Twenty pictures at this speed are some 10 s of game time.
+  await waitFrames(frame, 20);
+  assert.equal(await pictureOf(frame), held, 'the level intro waits under the pause');
+  assert.deepEqual(await argumentsOf(page, 'ScoreBroadcast'), [], 'the score clock stands');
+  assert.deepEqual(await frame.evaluate(() => hixAudible()), { sounds: 0, songs: 0 }, 'no music over the advert');
+  await invoke(page, 'onPauseOff');
+  await waitForLawn(frame);
+  await frame.waitForFunction(() => hixAudible().songs > 0);
+  await waitForCall(page, 'toPage', 'ScoreBroadcast');
+  assert.deepEqual(await argumentsOf(page, 'ScoreBroadcast'), ['<game><score>0</score><time>5</time></game>']);
+  assert.deepEqual(page.problems, []);
+  await page.close();
+});
+
 test("the main menu's sound and music switches are stored in the save record at once and hold after a reload", async () => {
   const page = await openPage();
   await recordSound(page);
@@ -423,11 +456,13 @@ test("answers the page gives inside the game's own request still reach it, after
   await page.close();
 });
 
-// From the title to the lawn of the first level, with no answer from the test host.
-async function playWithoutThePage(page, frame) {
+// From the title to the lawn of the first level, with no answer from the test host; `onMenu`
+// runs once the main menu takes clicks.
+async function playWithoutThePage(page, frame, onMenu = async () => {}) {
   await clickStage(page, START_BUTTON.x, START_BUTTON.y, frame);
   await fastest(page);
   await hoverUntilHand(page, frame, ADVENTURE_BUTTON.x, ADVENTURE_BUTTON.y);
+  await onMenu();
   await clickStage(page, ADVENTURE_BUTTON.x, ADVENTURE_BUTTON.y, frame);
   await waitForLawn(frame);
 }
@@ -446,8 +481,14 @@ test('a page that refuses the handshake hears nothing more; the game plays on an
   const log = await frame.evaluate(() => Module.hixLog.map((l) => l.line));
   assert.ok(log.includes('[INFO]: The host page did not answer the handshake; running without it'), log.join('\n'));
   assert.equal((await page.evaluate(() => testHost.callbacks())).length, 11);
-  await playWithoutThePage(page, frame);
-  assert.deepEqual(await calls(page), ['toPage isProxyReady']);
+  // Answers with nothing waiting do nothing: the menu stays.
+  const answers = ['onSessionStart', 'onGameStart', 'onGameContinue', 'onCustomReturn'];
+  await playWithoutThePage(page, frame, async () => {
+    for (const answer of answers) await invoke(page, answer);
+    await waitFrames(frame, 20);
+    assert.ok(!looksLikeBareEarth(await meanColour(frame, EARTH.x, EARTH.y, EARTH.width, EARTH.height)));
+  });
+  assert.deepEqual(await calls(page), ['toPage isProxyReady', ...answers.map((a) => `toGame ${a}`)]);
 
   // The callbacks stay in place and act.
   await invoke(page, 'onPauseOn');
@@ -457,7 +498,8 @@ test('a page that refuses the handshake hears nothing more; the game plays on an
   assert.equal(await pictureOf(frame), paused, 'the pause holds the picture');
   await invoke(page, 'onPauseOff');
   await waitForChange(frame, paused);
-  assert.deepEqual(await calls(page), ['toPage isProxyReady', 'toGame onPauseOn', 'toGame onPauseOff']);
+  assert.deepEqual(await calls(page), ['toPage isProxyReady', ...answers.map((a) => `toGame ${a}`),
+                                       'toGame onPauseOn', 'toGame onPauseOff']);
   assert.deepEqual(page.problems, []);
   await page.close();
 });

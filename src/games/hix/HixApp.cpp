@@ -203,12 +203,22 @@ void HixApp::togglePause(bool isPaused) {
     }
 }
 
+void HixApp::ResumeRequestAudio() {
+    if (AppBase::isPaused()) {
+        return;
+    }
+    musicManager().resumeMusic();
+    soundManager().resumeAll();
+}
+
 void HixApp::keepPauseScreen() {
     if (!mPauseState) {
         return;
     }
     if (AppBase::isPaused() && !IsPauseScreenShown()) {
         stateManager().pushState(STATE_PAUSE_SCREEN);
+        musicManager().pauseMusic();
+        soundManager().pauseAll();
     } else if (!AppBase::isPaused() && isPauseScreenOnTop()) {
         stateManager().popState();
     }

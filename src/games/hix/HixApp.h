@@ -108,6 +108,9 @@ public:
     // idempotent: a second pause does nothing, and a resume pops only the pause screen this
     // application pushed (if a state change already left it, only the audio resumes).
     void togglePause(bool isPaused) override;
+    // Resumes the music and every sound that a request to the host page paused, unless the
+    // page's own pause holds by the time its answer comes: that pause's resume brings them back.
+    void ResumeRequestAudio();
     // The framework's set-up, then the host interface, the animation, particle and foley
     // managers, every foley kind and the ten songs.
     void init() override;
@@ -173,7 +176,8 @@ public:
 private:
     void bindStates();
     // Keeps the pause screen and the paused flag together: a state change made while paused (a
-    // page's continuation) leaves the pause screen, which comes back before the next update.
+    // page's continuation) leaves the pause screen, which comes back before the next update, and
+    // the music or sounds the new state started are paused with the rest.
     void keepPauseScreen();
     bool isPauseScreenOnTop() const;
 

@@ -243,8 +243,7 @@ void AwardScreen::buttonRelease(double) {
 
 void AwardScreen::GameContinue(HixApp& app) {
     if (app.adAPI->enabled()) {
-        app.musicManager().resumeMusic();
-        app.soundManager().resumeAll();
+        app.ResumeRequestAudio();
     }
     app.SaveLevelAdvanced();
     app.stateManager().changeState(HixApp::STATE_LEVEL_INTRO);

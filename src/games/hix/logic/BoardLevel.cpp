@@ -538,8 +538,7 @@ std::string Board::GetStageString(int32_t theLevel) {
 
 void Board::ContinueVuzuzodiduz() {
     if (mApp->adAPI->enabled()) {
-        mApp->musicManager().resumeMusic();
-        mApp->soundManager().resumeAll();
+        mApp->ResumeRequestAudio();
     }
     mChallenge->PuzzleNextStageClear();
     mChallenge->ScaryPotterPopulate();

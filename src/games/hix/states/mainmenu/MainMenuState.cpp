@@ -491,8 +491,7 @@ void MainMenuState::gameReady() {
 void MainMenuState::StartGame() {
     mWaitingForGameStart = false;
     if (app.adAPI->enabled()) {
-        app.musicManager().resumeMusic();
-        app.soundManager().resumeAll();
+        app.ResumeRequestAudio();
     }
     app.stateManager().changeState(HixApp::STATE_LEVEL_INTRO);
 }

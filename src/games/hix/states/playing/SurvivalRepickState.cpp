@@ -48,8 +48,7 @@ void SurvivalRepickState::onEnter() {
 
 void SurvivalRepickState::GameContinue() {
     if (app.adAPI->enabled()) {
-        app.musicManager().resumeMusic();
-        app.soundManager().resumeAll();
+        app.ResumeRequestAudio();
     }
     mPaused = false;
 }

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "platform/SilentAudio.h"
+
 #include "framework/resources/images/ImageManager.h"
 #include "framework/resources/music/MusicManager.h"
 #include "framework/resources/sound/SoundManager.h"
@@ -249,6 +251,28 @@ TEST(MainMenuStateTest, StartsAnnounceModeAndLevelAndEnterTheLevelIntroOnTheAnsw
         EXPECT_EQ(journal, std::vector<std::string>{"LevelIntro.onEnter"});
         EXPECT_TRUE(game.app().mGameAnnounced);
     }
+}
+
+TEST(MainMenuStateTest, AGameStartAnsweredWhileThePagesPauseHoldsStaysPausedAndSilentUntilTheResume) {
+    nlohmann::json record = {{"puzzleLocked", false}, {"survivalLocked", false}};
+    ScreenFixture game(GameConfig{.hostInterface = true}, &record);
+    MainMenuState& menu = enterMenu(game);
+    auto& audio = dynamic_cast<platform::SilentAudio&>(game.runtime().audio());
+    ASSERT_GT(audio.liveChannels(), 0) << "the menu's music plays";
+    menu.buttonRelease(MainMenuState::GameSelector_Survival);
+    // The page pauses for its advert and then answers: the level intro comes under the pause.
+    game.answer("onPauseOn");
+    game.answer("onGameStart");
+    game.tick(5);
+    HixApp& app = game.app();
+    EXPECT_TRUE(app.isPaused());
+    EXPECT_TRUE(app.IsPauseScreenShown());
+    EXPECT_TRUE(app.musicManager().isPaused());
+    EXPECT_EQ(audio.liveChannels(), 0) << "nothing plays over the advert";
+    game.answer("onPauseOff");
+    game.tick();
+    EXPECT_FALSE(app.musicManager().isPaused());
+    EXPECT_GT(audio.liveChannels(), 0);
 }
 
 TEST(MainMenuStateTest, EnteringTheMenuEndsAGameStillOpenOnceAndResetsTheScore) {

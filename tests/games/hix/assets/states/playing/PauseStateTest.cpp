@@ -9,6 +9,7 @@
 #include "framework/states/IStateManager.h"
 #include "framework/widgets/CWidgetManager.h"
 
+#include "games/hix/HixMusic.h"
 #include "games/hix/assets/GameFixture.h"
 #include "games/hix/states/loading/TitleScreenState.h"
 
@@ -103,16 +104,21 @@ TEST(PauseScreen, AStateChangeWhilePausedGetsThePauseScreenBackBeforeTheNextUpda
     ProbeState next;
     t.app().bindState("Next", &next);
     t.app().togglePause(true);
-    // A page's continuation changes state while the game is paused.
+    // A page's continuation changes state while the game is paused, and the new state starts
+    // its music.
     t.app().stateManager().changeState("Next");
+    t.app().musicManager().playMusic(HixMusic::CRAZY_REVA, true);
     EXPECT_EQ(t.game.stack(), (std::vector<std::string>{"other"}));
     t.game.ticks(5);
     EXPECT_EQ(t.game.stack(), (std::vector<std::string>{"other", kPause}));
     EXPECT_EQ(next.updates, 0);
     EXPECT_TRUE(t.app().isPaused());
+    EXPECT_TRUE(t.app().musicManager().isPaused());
+    EXPECT_EQ(t.app().musicManager().getPlayingChannel(), nullptr) << "the music waits for the resume";
     t.app().togglePause(false);
     EXPECT_EQ(t.game.stack(), (std::vector<std::string>{"other"}));
     EXPECT_EQ(next.journal, (std::vector<std::string>{"onEnter", "onPush", "onPop"}));
+    EXPECT_NE(t.app().musicManager().getPlayingChannel(), nullptr);
 
     // Resumed before the next update: nothing but the audio resumes, the new state stays.
     t.app().togglePause(true);
