@@ -154,6 +154,23 @@ bool RowCanStop(const Board& board, const Zombie& zombie) {
     return RowFire(board, zombie.mRow) * 300 >= Toughness(zombie);
 }
 
+// A squash or wall-nut from a vase may lie until a zombie needs it: it waits on the lawn, and is
+// only planted where it stands guard when it is about to fade.
+bool KeptInReserve(const Board& board, const Coin& coin) {
+    if (coin.mUsableSeedType != C::SEED_SQUASH && coin.mUsableSeedType != C::SEED_WALLNUT) {
+        return false;
+    }
+    if (coin.mDisappearCounter >= coin.GetDisappearTime() - 300) {
+        return false;
+    }
+    for (const auto& zombie : board.mZombies) {
+        if (IsThreat(*zombie) && !RowCanStop(board, *zombie)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 AutoPlayer::AutoPlayer(Options options, std::ostream& out) : mOptions(std::move(options)), mOut(out) {}
@@ -274,11 +291,13 @@ void AutoPlayer::step() {
         mStateSince = mTick;
         mLastProgressTick = mTick;
     }
-    handleState(state);
+    // Shot before this tick's input, which a drawn frame would deliver a tick early.
     if (!mOptions.shotDir.empty() && mOptions.shotEvery > 0 && mTick % mOptions.shotEvery == 0 &&
         mApp->mBoard) {
         shoot(mOptions.shotDir / ("tick" + std::to_string(mTick) + ".png"));
     }
+    handleState(state);
+    mRuntime->setDrawing(mOptions.drawEvery > 0 && mTick % mOptions.drawEvery == 0);
     mRuntime->frame(10);
     ++mTick;
 }
@@ -431,8 +450,9 @@ void AutoPlayer::onAward() {
     if (!award || !award->mFadedIn || mTick - mLastClick < 100) {
         return;
     }
+    // The button counts once it stands on the screen, not when the screen could show it.
     const framework::ImageButtonWidget* button = award->mStartButton.get();
-    if (Clickable(button)) {
+    if (Clickable(button) && button->parent() != nullptr) {
         click(screenX(*button) + button->width / 2, screenY(*button) + button->height / 2);
     }
 }
@@ -629,6 +649,13 @@ void AutoPlayer::play(Board& board) {
 }
 
 void AutoPlayer::collectCoins(Board& board) {
+    // Clicks are remembered only for coins still on the lawn: a new coin may take a gone one's
+    // address.
+    for (auto it = mCoinClicks.begin(); it != mCoinClicks.end();) {
+        const bool live = std::any_of(board.mCoins.begin(), board.mCoins.end(),
+                                      [&](const std::shared_ptr<Coin>& coin) { return coin.get() == it->first; });
+        it = live ? std::next(it) : mCoinClicks.erase(it);
+    }
     for (const auto& coin : board.mCoins) {
         if (coin->mDead || coin->mIsBeingCollected) {
             continue;
@@ -638,7 +665,7 @@ void AutoPlayer::collectCoins(Board& board) {
         if (!wanted) {
             continue;
         }
-        if (coin->mType == C::COIN_USABLE_SEED_PACKET && board.IsPlantInCursor()) {
+        if (coin->mType == C::COIN_USABLE_SEED_PACKET && (board.IsPlantInCursor() || KeptInReserve(board, *coin))) {
             continue;
         }
         auto [it, fresh] = mCoinClicks.try_emplace(coin.get(), -1000);
@@ -651,9 +678,6 @@ void AutoPlayer::collectCoins(Board& board) {
             // The seed is now in hand: where it goes is decided on the next tick.
             return;
         }
-    }
-    if (mCoinClicks.size() > 2048) {
-        mCoinClicks.clear();
     }
 }
 
@@ -804,7 +828,7 @@ void AutoPlayer::plantFoundSeed(Board& board, int32_t seed) {
                     return;
                 }
             }
-        } else {
+        } else if (fire[nearest->mRow] == 0) {
             for (int32_t c = 0; c < col - 1; ++c) {
                 if (place(c, nearest->mRow)) {
                     return;
@@ -814,11 +838,14 @@ void AutoPlayer::plantFoundSeed(Board& board, int32_t seed) {
     }
     std::array<int32_t, Board::GRIDSIZEY> rows{0, 1, 2, 3, 4};
     if (role == Role::Squash || role == Role::Wall) {
-        // In front of the vases of a row that has no guard yet.
+        // Just left of the vases, where anything out of them comes first, in a row with no guard
+        // yet.
+        const int32_t front =
+            std::clamp(*std::min_element(firstVase.begin(), firstVase.end()) - 1, 1, Board::GRIDSIZEX - 4);
         std::stable_sort(rows.begin(), rows.end(),
                          [&](int32_t a, int32_t b) { return !guarded[a] && guarded[b]; });
         for (int32_t row : rows) {
-            for (int32_t col = firstVase[row] - 1; col >= 0; --col) {
+            for (int32_t col = front; col >= 0; --col) {
                 if (place(col, row)) {
                     return;
                 }

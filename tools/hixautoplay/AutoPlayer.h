@@ -43,6 +43,8 @@ public:
         // Every shotEvery ticks with a lawn, a PNG in shotDir (empty: none), to watch a run.
         std::filesystem::path shotDir;
         int64_t shotEvery = 0;
+        // Every n-th frame is drawn (0: none); what the game does must not depend on it.
+        int64_t drawEvery = 0;
         bool verbose = false;
     };
 

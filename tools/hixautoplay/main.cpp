@@ -12,13 +12,14 @@ namespace {
 
 int usage() {
     std::cerr << "usage: hix-autoplay [--data DIR] [--store DIR] [--seed N] [--levels N] [--puzzle N] "
-                 "[--survival N] [--max-ticks N] [--page on|off] [--failure-shot FILE] [--shots DIR N] "
+                 "[--survival N] [--max-ticks N] [--draw-every N] [--page on|off] [--failure-shot FILE] [--shots DIR N] "
                  "[--verbose]\n"
                  "  --data DIR      the game's folder (default: the build's)\n"
                  "  --store DIR     the save store's folder (default: a fresh one, removed at the end)\n"
                  "  --levels N      adventure levels to win first (default 14, the whole adventure)\n"
                  "  --puzzle N      puzzle stages to clear next (default 2)\n"
                  "  --survival N    survival stages to clear last (default 2)\n"
+                 "  --draw-every N  draw every N-th frame (default 0: none; the play is the same)\n"
                  "  --page on|off   the portal page's interface (default on)\n"
                  "  --failure-shot FILE  the screen when the run fails, as a PNG\n"
                  "  --shots DIR N   the screen every N ticks of a lawn, as PNGs in DIR\n";
@@ -65,6 +66,8 @@ int main(int argc, char** argv) {
             options.puzzleStages = static_cast<int32_t>(n);
         } else if (arg == "--survival" && number(value, n)) {
             options.survivalStages = static_cast<int32_t>(n);
+        } else if (arg == "--draw-every" && number(value, n)) {
+            options.drawEvery = n;
         } else if (arg == "--max-ticks" && number(value, n)) {
             options.maxTicks = n;
         } else if (arg == "--page" && (value == "on" || value == "off")) {
