@@ -143,15 +143,42 @@ int32_t RowFire(const Board& board, int32_t row) {
     return fire;
 }
 
-// Whether the zombie's row holds it: a squash in its way, or fire enough for its health.
+// Whether the zombie's row holds it: a squash in its way, or fire enough to wear it down before it
+// has walked to the row's first plant and eaten through the plants there. The pace and rates are
+// a player's reckoning, on the safe side.
 bool RowCanStop(const Board& board, const Zombie& zombie) {
+    double front = -1;
+    int32_t plants = 0;
     for (const auto& plant : board.mPlants) {
-        if (!plant->mDead && plant->getRow() == zombie.mRow && plant->mSeedType == C::SEED_SQUASH &&
-            Board::GridToPixelX(plant->getCol(), plant->getRow()) < zombie.mPosX + 40) {
+        if (plant->mDead || plant->getRow() != zombie.mRow) {
+            continue;
+        }
+        const double x = Board::GridToPixelX(plant->getCol(), plant->getRow());
+        if (x >= zombie.mPosX + 40) {
+            continue;
+        }
+        if (plant->mSeedType == C::SEED_SQUASH) {
             return true;
         }
+        front = std::max(front, x);
+        ++plants;
     }
-    return RowFire(board, zombie.mRow) * 300 >= Toughness(zombie);
+    if (plants == 0) {
+        return false;
+    }
+    const double pace = zombie.mZombieType == C::ZOMBIE_FOOTBALL ? 0.4 : 0.2;
+    constexpr double TICKS_TO_EAT_A_PLANT = 250;
+    // A pea (firepower 2) takes 20 from a zombie every 150 ticks.
+    constexpr double DAMAGE_PER_FIRE_TICK = 20.0 / 150 / 2;
+    const double ticks = std::max(0.0, zombie.mPosX - front - 40) / pace + plants * TICKS_TO_EAT_A_PLANT;
+    return RowFire(board, zombie.mRow) * DAMAGE_PER_FIRE_TICK * ticks >= Toughness(zombie);
+}
+
+// A zombie that only a squash stops in time: a tough one, one in a row without fire, or one near
+// the house, which its row cannot hold.
+bool NeedsSquash(const Board& board, const Zombie& zombie) {
+    return IsThreat(zombie) && !RowCanStop(board, zombie) &&
+           (Toughness(zombie) >= 1000 || RowFire(board, zombie.mRow) == 0 || zombie.mPosX < 250);
 }
 
 // A squash or wall-nut from a vase may lie until a zombie needs it: it waits on the lawn, and is
@@ -164,7 +191,7 @@ bool KeptInReserve(const Board& board, const Coin& coin) {
         return false;
     }
     for (const auto& zombie : board.mZombies) {
-        if (IsThreat(*zombie) && !RowCanStop(board, *zombie)) {
+        if (NeedsSquash(board, *zombie)) {
             return false;
         }
     }
@@ -384,7 +411,9 @@ std::vector<int32_t> AutoPlayer::wantedSeeds(Board& board, SeedChooserScreen& ch
     // The adventure teaches the night on its first night level; elsewhere the player knows it.
     const bool night = board.StageIsNight() && (mKnowsNight || !mApp->IsAdventureMode());
     if (night && chooser.BankSize() <= 4) {
-        order = {C::SEED_SUNSHROOM, C::SEED_PUFFSHROOM, C::SEED_FUMESHROOM, C::SEED_WALLNUT};
+        // Free puffs hold the first stage; once the sun flows a bomb answers the tougher zombies.
+        order = {C::SEED_SUNSHROOM, board.mChallenge->mSurvivalStage == 0 ? C::SEED_PUFFSHROOM : C::SEED_CHERRYBOMB,
+                 C::SEED_FUMESHROOM, C::SEED_WALLNUT};
     } else if (night) {
         order = {C::SEED_SUNSHROOM,  C::SEED_PUFFSHROOM, C::SEED_SUNFLOWER, C::SEED_GRAVEBUSTER,
                  C::SEED_FUMESHROOM, C::SEED_REPEATER,   C::SEED_WALLNUT,   C::SEED_CHERRYBOMB,
@@ -602,13 +631,13 @@ void AutoPlayer::afterResult() {
     if (!quotaMet()) {
         return;
     }
-    const Goal goal = mGoal;
-    advanceGoal();
-    if (mGoal == Goal::Done) {
+    const bool morePuzzle = mGoal < Goal::Puzzle && mOptions.puzzleStages > 0;
+    const bool moreSurvival = mGoal < Goal::Survival && mOptions.survivalStages > 0;
+    if (!morePuzzle && !moreSurvival) {
+        mGoal = Goal::Done;
         return;
     }
     // Another mode waits: back to the menu, unless the game goes there by itself.
-    mGoal = goal;
     mLeaving = true;
 }
 
@@ -820,6 +849,15 @@ void AutoPlayer::plantFoundSeed(Board& board, int32_t seed) {
         }
     }
     const Role role = RoleOf(seed);
+    if (role == Role::Squash || role == Role::Wall) {
+        // A squash goes to the zombie that needs it most, where there is one.
+        for (const auto& zombie : board.mZombies) {
+            if (NeedsSquash(board, *zombie) && (nearest == nullptr || !NeedsSquash(board, *nearest) ||
+                                                zombie->mPosX < nearest->mPosX)) {
+                nearest = zombie.get();
+            }
+        }
+    }
     if (nearest) {
         const int32_t col = Board::PixelToGridX(static_cast<int32_t>(nearest->mPosX) + 40, 0);
         if (role == Role::Squash || role == Role::Wall) {
@@ -828,7 +866,7 @@ void AutoPlayer::plantFoundSeed(Board& board, int32_t seed) {
                     return;
                 }
             }
-        } else if (fire[nearest->mRow] == 0) {
+        } else if (fire[nearest->mRow] < 5) {
             for (int32_t c = 0; c < col - 1; ++c) {
                 if (place(c, nearest->mRow)) {
                     return;
@@ -840,11 +878,22 @@ void AutoPlayer::plantFoundSeed(Board& board, int32_t seed) {
     if (role == Role::Squash || role == Role::Wall) {
         // Just left of the vases, where anything out of them comes first, in a row with no guard
         // yet.
-        const int32_t front =
+        const int32_t vaseFront =
             std::clamp(*std::min_element(firstVase.begin(), firstVase.end()) - 1, 1, Board::GRIDSIZEX - 4);
-        std::stable_sort(rows.begin(), rows.end(),
-                         [&](int32_t a, int32_t b) { return !guarded[a] && guarded[b]; });
+        std::array<int32_t, Board::GRIDSIZEY> vases{};
+        for (const auto& item : board.mGridItems) {
+            if (!item->mDead && item->mGridItemType == C::GRIDITEM_SCARY_POT) {
+                ++vases[item->mGridY];
+            }
+        }
+        // Unguarded rows first, those with the most vases still shut before the rest.
+        std::stable_sort(rows.begin(), rows.end(), [&](int32_t a, int32_t b) {
+            return guarded[a] != guarded[b] ? !guarded[a] : vases[a] > vases[b];
+        });
         for (int32_t row : rows) {
+            // A row that can fight keeps it as its last line, just before its shooters, for what
+            // gets through; a row that cannot meets its zombies at the vases.
+            const int32_t front = fire[row] > 0 ? std::min(vaseFront, 2) : vaseFront;
             for (int32_t col = front; col >= 0; --col) {
                 if (place(col, row)) {
                     return;
@@ -966,10 +1015,10 @@ bool AutoPlayer::plantNext(Board& board) {
     };
     auto shooterCols = [](int32_t seed) {
         if (seed == C::SEED_PUFFSHROOM) {
-            return std::vector<int32_t>{4, 5, 3, 6, 2};
+            return std::vector<int32_t>{4, 5, 3, 6, 2, 7};
         }
         if (seed == C::SEED_FUMESHROOM) {
-            return std::vector<int32_t>{4, 3, 5, 2};
+            return std::vector<int32_t>{4, 3, 5, 2, 1, 6};
         }
         return std::vector<int32_t>{2, 3, 1, 4, 5, 0};
     };
@@ -983,26 +1032,38 @@ bool AutoPlayer::plantNext(Board& board) {
         return std::abs(a - 2) < std::abs(b - 2);
     });
 
-    // 1. A zombie close to the house in a row that cannot stop it: a bomb on it.
-    for (int32_t r : order) {
-        const RowView& view = rows[r];
-        if (view.zombies == 0) {
-            continue;
+    // 1. A zombie close to the house that its row cannot stop, a crowd, or a tough one coming: a
+    // bomb in the free cell nearest to it, or a squash in its way.
+    std::vector<const Zombie*> coming;
+    for (const auto& zombie : board.mZombies) {
+        if (IsThreat(*zombie) && zombie->mRow >= 0 && zombie->mRow < Board::GRIDSIZEY) {
+            coming.push_back(zombie.get());
         }
+    }
+    std::sort(coming.begin(), coming.end(), [](const Zombie* a, const Zombie* b) { return a->mPosX < b->mPosX; });
+    for (const Zombie* zombie : coming) {
+        const RowView& view = rows[zombie->mRow];
         const bool losing = view.nearest < 300 && view.toughness > view.fire * 150;
         const bool crowd = view.zombies >= 3 && view.nearest < 450;
-        if (!losing && !crowd) {
+        const bool tough = Toughness(*zombie) >= 1000 && zombie->mPosX < 420;
+        if (!losing && !crowd && !tough) {
             continue;
         }
-        const int32_t col = std::clamp(Board::PixelToGridX(static_cast<int32_t>(view.nearest) + 40, 0), 0,
+        const int32_t col = std::clamp(Board::PixelToGridX(static_cast<int32_t>(zombie->mPosX) + 40, 0), 0,
                                        Board::GRIDSIZEX - 1);
         if (affordable(C::SEED_CHERRYBOMB)) {
-            const int32_t bombRow = std::clamp(r, 0, Board::GRIDSIZEY - 1);
-            if (tryPlant(C::SEED_CHERRYBOMB, bombRow, {col, std::max(0, col - 1), std::min(8, col + 1)})) {
-                return true;
+            for (int32_t dc : {0, 1, -1}) {
+                for (int32_t dr : {0, -1, 1}) {
+                    const int32_t row = zombie->mRow + dr;
+                    const int32_t c = col + dc;
+                    if (row >= 0 && row < Board::GRIDSIZEY && c >= 0 && c < Board::GRIDSIZEX &&
+                        tryPlant(C::SEED_CHERRYBOMB, row, {c})) {
+                        return true;
+                    }
+                }
             }
         }
-        if (losing && tryPlant(C::SEED_SQUASH, r, {std::max(0, col - 1), col})) {
+        if ((losing || tough) && tryPlant(C::SEED_SQUASH, zombie->mRow, {std::max(0, col - 1), col})) {
             return true;
         }
     }
@@ -1043,7 +1104,7 @@ bool AutoPlayer::plantNext(Board& board) {
         }
     }
     // 4. Every row armed, then stronger; walls in front of armed rows.
-    for (int32_t level = 1; level <= 4; ++level) {
+    for (int32_t level = 1; level <= 6; ++level) {
         for (int32_t r : order) {
             const RowView& view = rows[r];
             if (!view.open) {
