@@ -198,6 +198,12 @@ bool KeptInReserve(const Board& board, const Coin& coin) {
     return true;
 }
 
+bool HasPlantAt(const Board& board, int32_t col, int32_t row) {
+    return std::any_of(board.mPlants.begin(), board.mPlants.end(), [&](const std::shared_ptr<CPlant>& plant) {
+        return !plant->mDead && plant->getCol() == col && plant->getRow() == row;
+    });
+}
+
 } // namespace
 
 AutoPlayer::AutoPlayer(Options options, std::ostream& out) : mOptions(std::move(options)), mOut(out) {}
@@ -412,7 +418,8 @@ std::vector<int32_t> AutoPlayer::wantedSeeds(Board& board, SeedChooserScreen& ch
     const bool night = board.StageIsNight() && (mKnowsNight || !mApp->IsAdventureMode());
     if (night && chooser.BankSize() <= 4) {
         // Free puffs hold the first stage; once the sun flows a bomb answers the tougher zombies.
-        order = {C::SEED_SUNSHROOM, board.mChallenge->mSurvivalStage == 0 ? C::SEED_PUFFSHROOM : C::SEED_CHERRYBOMB,
+        order = {C::SEED_SUNSHROOM,
+                 board.mChallenge->mSurvivalStage == 0 ? C::SEED_PUFFSHROOM : C::SEED_CHERRYBOMB,
                  C::SEED_FUMESHROOM, C::SEED_WALLNUT};
     } else if (night) {
         order = {C::SEED_SUNSHROOM,  C::SEED_PUFFSHROOM, C::SEED_SUNFLOWER, C::SEED_GRAVEBUSTER,
@@ -653,6 +660,15 @@ void AutoPlayer::play(Board& board) {
         dig(board);
         return;
     }
+    if (mDig) {
+        const Cell cell = *mDig;
+        mDig.reset();
+        if (board.mCursorObject->mCursorType == C::CURSOR_TYPE_SHOVEL) {
+            clickBoard(board, Board::GridToPixelX(cell.col, cell.row) + 30,
+                       Board::GridToPixelY(cell.col, cell.row) + 40);
+        }
+        return;
+    }
     if (mPending) {
         const Pending pending = *mPending;
         mPending.reset();
@@ -681,8 +697,9 @@ void AutoPlayer::collectCoins(Board& board) {
     // Clicks are remembered only for coins still on the lawn: a new coin may take a gone one's
     // address.
     for (auto it = mCoinClicks.begin(); it != mCoinClicks.end();) {
-        const bool live = std::any_of(board.mCoins.begin(), board.mCoins.end(),
-                                      [&](const std::shared_ptr<Coin>& coin) { return coin.get() == it->first; });
+        const bool live =
+            std::any_of(board.mCoins.begin(), board.mCoins.end(),
+                        [&](const std::shared_ptr<Coin>& coin) { return coin.get() == it->first; });
         it = live ? std::next(it) : mCoinClicks.erase(it);
     }
     for (const auto& coin : board.mCoins) {
@@ -694,7 +711,8 @@ void AutoPlayer::collectCoins(Board& board) {
         if (!wanted) {
             continue;
         }
-        if (coin->mType == C::COIN_USABLE_SEED_PACKET && (board.IsPlantInCursor() || KeptInReserve(board, *coin))) {
+        if (coin->mType == C::COIN_USABLE_SEED_PACKET &&
+            (board.IsPlantInCursor() || KeptInReserve(board, *coin))) {
             continue;
         }
         auto [it, fresh] = mCoinClicks.try_emplace(coin.get(), -1000);
@@ -852,8 +870,8 @@ void AutoPlayer::plantFoundSeed(Board& board, int32_t seed) {
     if (role == Role::Squash || role == Role::Wall) {
         // A squash goes to the zombie that needs it most, where there is one.
         for (const auto& zombie : board.mZombies) {
-            if (NeedsSquash(board, *zombie) && (nearest == nullptr || !NeedsSquash(board, *nearest) ||
-                                                zombie->mPosX < nearest->mPosX)) {
+            if (NeedsSquash(board, *zombie) &&
+                (nearest == nullptr || !NeedsSquash(board, *nearest) || zombie->mPosX < nearest->mPosX)) {
                 nearest = zombie.get();
             }
         }
@@ -1040,7 +1058,8 @@ bool AutoPlayer::plantNext(Board& board) {
             coming.push_back(zombie.get());
         }
     }
-    std::sort(coming.begin(), coming.end(), [](const Zombie* a, const Zombie* b) { return a->mPosX < b->mPosX; });
+    std::sort(coming.begin(), coming.end(),
+              [](const Zombie* a, const Zombie* b) { return a->mPosX < b->mPosX; });
     for (const Zombie* zombie : coming) {
         const RowView& view = rows[zombie->mRow];
         const bool losing = view.nearest < 300 && view.toughness > view.fire * 150;
@@ -1061,6 +1080,16 @@ bool AutoPlayer::plantNext(Board& board) {
                         return true;
                     }
                 }
+            }
+            // No free cell near it: the plant it is about to eat makes room for the bomb.
+            const int32_t eaten = std::max(0, col - 1);
+            if (board.mShowShovel &&
+                board.CanPlantAt(eaten, zombie->mRow, C::SEED_CHERRYBOMB) != C::PLANTING_OK &&
+                HasPlantAt(board, eaten, zombie->mRow)) {
+                mDig = Cell{eaten, zombie->mRow};
+                click(board.mShovelButtonRect.x + board.mShovelButtonRect.width / 2.0,
+                      board.mShovelButtonRect.y + board.mShovelButtonRect.height / 2.0);
+                return true;
             }
         }
         if ((losing || tough) && tryPlant(C::SEED_SQUASH, zombie->mRow, {std::max(0, col - 1), col})) {

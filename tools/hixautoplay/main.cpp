@@ -12,7 +12,8 @@ namespace {
 
 int usage() {
     std::cerr << "usage: hix-autoplay [--data DIR] [--store DIR] [--seed N] [--levels N] [--puzzle N] "
-                 "[--survival N] [--max-ticks N] [--draw-every N] [--page on|off] [--failure-shot FILE] [--shots DIR N] "
+                 "[--survival N] [--max-ticks N] [--draw-every N] [--page on|off] [--failure-shot FILE] "
+                 "[--shots DIR N] "
                  "[--verbose]\n"
                  "  --data DIR      the game's folder (default: the build's)\n"
                  "  --store DIR     the save store's folder (default: a fresh one, removed at the end)\n"
