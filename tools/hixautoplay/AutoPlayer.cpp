@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <exception>
 #include <fstream>
+#include <iostream>
 #include <set>
 
 #include "platform/Log.h"
@@ -239,6 +241,7 @@ bool AutoPlayer::run() {
     mApp = std::make_unique<HixMain>();
 
     platform::log::Capture log;
+    const auto began = std::chrono::steady_clock::now();
     while (!mFailed && mGoal != Goal::Done) {
         if (mTick >= mOptions.maxTicks) {
             fail("the run did not finish in " + std::to_string(mOptions.maxTicks) + " ticks");
@@ -268,8 +271,12 @@ bool AutoPlayer::run() {
         mOut << "autoplay: FAILED at tick " << mTick << ": " << mFailure << "\n";
         return false;
     }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     mOut << "autoplay: every goal met in " << mTick << " ticks (" << mTick / 100 << " s of play); "
-         << mWarningsAnswered << " chooser warnings answered\n";
+         << mWarningsAnswered << " chooser warnings answered" << std::endl;
+    // Wall time only reports here; nothing the player does depends on it.
+    std::cerr << "autoplay: " << static_cast<int64_t>(mTick / std::max(seconds, 1e-9))
+              << " ticks per second\n";
     return true;
 }
 
