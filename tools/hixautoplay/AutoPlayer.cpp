@@ -975,6 +975,8 @@ bool AutoPlayer::plantNext(Board& board) {
         int32_t zombies = 0;
         int32_t toughness = 0;
         double nearest = 10000;
+        // The column of the row's front short-range shooter, -1 without one.
+        int32_t shortFront = -1;
     };
     std::array<RowView, Board::GRIDSIZEY> rows{};
     for (int32_t r = 0; r < Board::GRIDSIZEY; ++r) {
@@ -994,6 +996,9 @@ bool AutoPlayer::plantNext(Board& board) {
         if (role == Role::Shooter || role == Role::Short) {
             view.fire += Firepower(plant->mSeedType);
             ++view.shooters;
+            if (role == Role::Short) {
+                view.shortFront = std::max(view.shortFront, plant->getCol());
+            }
         } else if (role == Role::Sun) {
             ++view.sunMakers;
         } else if (role == Role::Wall) {
@@ -1139,6 +1144,14 @@ bool AutoPlayer::plantNext(Board& board) {
             }
         }
     }
+    // A wall stands where the zombies eating it are still in reach of the row's shooters.
+    auto WallCols = [](const RowView& view) {
+        if (view.shortFront >= 0) {
+            const int32_t near = std::min(view.shortFront + 1, Board::GRIDSIZEX - 1);
+            return std::vector<int32_t>{std::min(view.shortFront + 2, Board::GRIDSIZEX - 1), near};
+        }
+        return std::vector<int32_t>{6, 7, 5};
+    };
     // 4. Every row armed, then stronger; walls in front of armed rows.
     for (int32_t level = 1; level <= 6; ++level) {
         for (int32_t r : order) {
@@ -1153,7 +1166,7 @@ bool AutoPlayer::plantNext(Board& board) {
                 }
             }
             if (level >= 2 && view.shooters >= 2 && !view.wall && sun >= 125 &&
-                tryPlant(C::SEED_WALLNUT, r, {6, 7, 5})) {
+                tryPlant(C::SEED_WALLNUT, r, WallCols(view))) {
                 return true;
             }
         }
