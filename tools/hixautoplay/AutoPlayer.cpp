@@ -1138,7 +1138,7 @@ bool AutoPlayer::plantNext(Board& board) {
     if (sunMakers < sunTarget) {
         for (int32_t seed : {C::SEED_SUNSHROOM, C::SEED_SUNFLOWER}) {
             for (int32_t r : order) {
-                if (rows[r].zombies == 0 && tryPlant(seed, r, {0, 1})) {
+                if (rows[r].nearest > 250 && tryPlant(seed, r, {0, 1})) {
                     return true;
                 }
             }
