@@ -808,8 +808,8 @@ bool AutoPlayer::breakVase(Board& board) {
     if (threat && !unanswered) {
         return true;
     }
-    // Vases marked as seeds first; then the rows best able to meet what comes out: a squash
-    // waiting, then the most fire; the street side first.
+    // The rows best able to meet what comes out first: a squash waiting, then the most fire; the
+    // street side first.
     std::array<bool, Board::GRIDSIZEY> squashWaits{};
     for (const auto& plant : board.mPlants) {
         if (!plant->mDead && plant->mSeedType == C::SEED_SQUASH && plant->getRow() >= 0 &&
@@ -817,9 +817,12 @@ bool AutoPlayer::breakVase(Board& board) {
             squashWaits[plant->getRow()] = true;
         }
     }
+    // A vase marked as a seed holds no zombie: it is kept for when a zombie needs an answer, and
+    // opened first then.
     auto rank = [&](const GridItem& item) {
-        return (item.mGridItemState == C::GRIDITEM_STATE_SCARY_POT_LEAF ? 10000 : 0) +
-               (squashWaits[item.mGridY] ? 1000 : 0) + RowFire(board, item.mGridY) * 10 + item.mGridX;
+        const bool leaf = item.mGridItemState == C::GRIDITEM_STATE_SCARY_POT_LEAF;
+        return (leaf ? (unanswered ? 10000 : -10000) : 0) + (squashWaits[item.mGridY] ? 1000 : 0) +
+               RowFire(board, item.mGridY) * 10 + item.mGridX;
     };
     const GridItem* pick = nullptr;
     for (const auto& item : board.mGridItems) {
