@@ -1,8 +1,8 @@
 // The game inside the test host page (web/testhost.html), driven through the page bridge both
 // ways: a game start from the main menu, score broadcasts over a known span of game time, the
-// page's pause and mute during play, the game's end through the options, the save record after
-// the menu's switches, each mode's game start, and the game with the interface switched off or
-// refused by the page.
+// page's pause and mute during play, the game's end through the options, a pause across the game
+// start, the advert break after a level, the save record after the menu's switches, each mode's
+// game start, and the game with the interface switched off or refused by the page.
 // Usage: node hostpage.test.mjs [--check] [SITE]   (SITE defaults to build/web). Exits 77, with
 // the reason, when it cannot run; --check only tells whether it can.
 import assert from 'node:assert/strict';
@@ -10,7 +10,7 @@ import { test } from 'node:test';
 
 import {
   START_BUTTON, cheatsOn, clickStage, editConfig, hostInterfaceOff, hoverUntilHand, meanColour,
-  openPage as openPageIn, pictureOf, recordSound, useBrowser, waitForTitle, waitFrames,
+  openPage as openPageIn, pictureOf, recordSound, stagePoint, useBrowser, waitForTitle, waitFrames,
 } from './harness.mjs';
 
 const context = useBrowser();
@@ -28,6 +28,10 @@ const SEED_PACKET = { x: 98, y: 40 };
 const BOARD_MENU_BUTTON = { x: 505, y: 15 };
 const OPTIONS_MAIN_MENU = { x: 262, y: 277 };
 const LEAVE_BUTTON = { x: 205, y: 276 };
+// The award cheat's seed packet comes to rest within this box on the first level (it falls from
+// (200, 200) on the board with a random drift); the award screen's button to the next level.
+const AWARD_PACKET_BOX = { left: 180, right: 310, top: 235, bottom: 285 };
+const NEXT_LEVEL_BUTTON = { x: 269, y: 352 };
 // Two rows of bare earth on the first level's lawn, from the first picture of its intro on; on
 // the main menu the same place shows sky, the post and the signs.
 const EARTH = { x: 250, y: 90, width: 250, height: 100 };
@@ -102,6 +106,23 @@ async function waitForChange(frame, from, frames = 60) {
     if ((await pictureOf(frame)) !== from) return;
   }
   assert.fail(`the picture stayed the same for ${frames} frames`);
+}
+
+// The first point of a box, in steps of 10 pixels, where the game shows its hand: something
+// there takes clicks. Searches the box again until `timeout` ms have passed.
+async function findHand(page, frame, box, timeout = 10000) {
+  const end = Date.now() + timeout;
+  while (Date.now() < end) {
+    for (let y = box.top; y <= box.bottom; y += 10) {
+      for (let x = box.left; x <= box.right; x += 10) {
+        const [px, py] = await stagePoint(page, frame, x, y);
+        await page.mouse.move(px, py);
+        await waitFrames(frame, 2);
+        if ((await frame.evaluate(() => Module.canvas.style.cursor)) === 'pointer') return { x, y };
+      }
+    }
+  }
+  throw new Error(`nothing takes clicks in ${JSON.stringify(box)}`);
 }
 
 // Opens the test host on a fresh save record with the configuration edited by `config`,
@@ -296,6 +317,44 @@ test("a pause of the page across the game's start holds the new level still and 
   await frame.waitForFunction(() => hixAudible().songs > 0);
   await waitForCall(page, 'toPage', 'ScoreBroadcast');
   assert.deepEqual(await argumentsOf(page, 'ScoreBroadcast'), ['<game><score>0</score><time>5</time></game>']);
+  assert.deepEqual(page.problems, []);
+  await page.close();
+});
+
+test("the award screen asks the page for a break with its count; its answer opens the next level and saves it", async () => {
+  const { page, frame } = await openHost({ sound: true });
+  await setAutoAnswer(page, true, 0);
+  await clickStage(page, START_BUTTON.x, START_BUTTON.y, frame);
+  await waitForCall(page, 'toGame', 'onSessionStart');
+  await fastest(page);
+  await hoverUntilHand(page, frame, ADVENTURE_BUTTON.x, ADVENTURE_BUTTON.y);
+  await clickStage(page, ADVENTURE_BUTTON.x, ADVENTURE_BUTTON.y, frame);
+  await hoverUntilHand(page, frame, BOARD_MENU_BUTTON.x, BOARD_MENU_BUTTON.y);
+
+  // The award cheat drops the level's award; collecting it leads to the award screen.
+  await press(page, 'Digit5');
+  await setAutoAnswer(page, false);
+  const award = await findHand(page, frame, AWARD_PACKET_BOX);
+  await clickStage(page, award.x, award.y, frame);
+  await hoverUntilHand(page, frame, NEXT_LEVEL_BUTTON.x, NEXT_LEVEL_BUTTON.y);
+  await clickStage(page, NEXT_LEVEL_BUTTON.x, NEXT_LEVEL_BUTTON.y, frame);
+  await waitForCall(page, 'toPage', 'GameBreak');
+  assert.deepEqual(await argumentsOf(page, 'GameBreak'), ['<data><breakpoint>1</breakpoint></data>']);
+
+  // During the break: silence, the score clock stands (twenty pictures are some 10 s of game
+  // time here), and the level is not saved yet.
+  const broadcasts = (await argumentsOf(page, 'ScoreBroadcast')).length;
+  await frame.waitForFunction(() => hixAudible().songs === 0 && hixAudible().sounds === 0);
+  await waitFrames(frame, 20);
+  assert.equal((await argumentsOf(page, 'ScoreBroadcast')).length, broadcasts, 'the score clock stands');
+  assert.equal((await savedRecord(frame)).level, 1);
+
+  await invoke(page, 'onGameContinue');
+  await frame.waitForFunction((key) => JSON.parse(localStorage.getItem(key)).saveData.level === 2, SAVE_KEY);
+  await waitForLawn(frame);
+  await frame.waitForFunction(() => hixAudible().songs > 0);
+  await page.waitForFunction((n) => testHost.calls.filter((c) => c.name === 'ScoreBroadcast').length > n, broadcasts);
+  assert.deepEqual(await argumentsOf(page, 'GameBreak'), ['<data><breakpoint>1</breakpoint></data>']);
   assert.deepEqual(page.problems, []);
   await page.close();
 });
