@@ -125,6 +125,22 @@ async function findHand(page, frame, box, timeout = 10000) {
   throw new Error(`nothing takes clicks in ${JSON.stringify(box)}`);
 }
 
+// Drops the level's award with its cheat and collects it, until the award screen's button takes
+// the pointer; a sun the search finds first is collected on the way.
+async function collectAward(page, frame) {
+  await press(page, 'Digit5');
+  for (let tries = 1; ; tries++) {
+    const point = await findHand(page, frame, AWARD_PACKET_BOX);
+    await clickStage(page, point.x, point.y, frame);
+    try {
+      await hoverUntilHand(page, frame, NEXT_LEVEL_BUTTON.x, NEXT_LEVEL_BUTTON.y, 3000);
+      return;
+    } catch (error) {
+      if (tries === 3) throw error;
+    }
+  }
+}
+
 // Opens the test host on a fresh save record with the configuration edited by `config`,
 // optionally recording the sound, and with its handshake answer switched to false when `refuse`
 // is set.
@@ -332,11 +348,8 @@ test("the award screen asks the page for a break with its count; its answer open
   await hoverUntilHand(page, frame, BOARD_MENU_BUTTON.x, BOARD_MENU_BUTTON.y);
 
   // The award cheat drops the level's award; collecting it leads to the award screen.
-  await press(page, 'Digit5');
   await setAutoAnswer(page, false);
-  const award = await findHand(page, frame, AWARD_PACKET_BOX);
-  await clickStage(page, award.x, award.y, frame);
-  await hoverUntilHand(page, frame, NEXT_LEVEL_BUTTON.x, NEXT_LEVEL_BUTTON.y);
+  await collectAward(page, frame);
   await clickStage(page, NEXT_LEVEL_BUTTON.x, NEXT_LEVEL_BUTTON.y, frame);
   await waitForCall(page, 'toPage', 'GameBreak');
   assert.deepEqual(await argumentsOf(page, 'GameBreak'), ['<data><breakpoint>1</breakpoint></data>']);
@@ -354,7 +367,14 @@ test("the award screen asks the page for a break with its count; its answer open
   await waitForLawn(frame);
   await frame.waitForFunction(() => hixAudible().songs > 0);
   await page.waitForFunction((n) => testHost.calls.filter((c) => c.name === 'ScoreBroadcast').length > n, broadcasts);
-  assert.deepEqual(await argumentsOf(page, 'GameBreak'), ['<data><breakpoint>1</breakpoint></data>']);
+
+  // The next level's break carries the next count.
+  await hoverUntilHand(page, frame, BOARD_MENU_BUTTON.x, BOARD_MENU_BUTTON.y);
+  await collectAward(page, frame);
+  await clickStage(page, NEXT_LEVEL_BUTTON.x, NEXT_LEVEL_BUTTON.y, frame);
+  await page.waitForFunction(() => testHost.calls.filter((c) => c.name === 'GameBreak').length === 2);
+  assert.deepEqual(await argumentsOf(page, 'GameBreak'),
+                   ['<data><breakpoint>1</breakpoint></data>', '<data><breakpoint>2</breakpoint></data>']);
   assert.deepEqual(page.problems, []);
   await page.close();
 });
