@@ -37,11 +37,14 @@ const NEXT_LEVEL_BUTTON = { x: 269, y: 352 };
 const EARTH = { x: 250, y: 90, width: 250, height: 100 };
 
 const SAVE_KEY = 'hix/hix';
+const FASTEST = 30; // update passes per step, the most the speed cheat gives
+
 // Sets (or, given null, removes) the save record before the game starts: from an empty page of
 // the site's origin, so that no game writes its own record in between.
 async function storeRecord(page, data) {
   const blank = `${context.origin}/blank.html`;
-  await page.route(blank, (route) => route.fulfill({ contentType: 'text/html', body: '<link rel="icon" href="data:,">' }));
+  await page.route(blank, (route) =>
+    route.fulfill({ contentType: 'text/html', body: '<link rel="icon" href="data:,">' }));
   await page.goto(blank);
   await page.evaluate(([key, value]) => {
     if (value === null) localStorage.removeItem(key);
@@ -49,7 +52,6 @@ async function storeRecord(page, data) {
   }, [SAVE_KEY, data && JSON.stringify({ saveData: data })]);
 }
 const savedRecord = (page) => page.evaluate((key) => JSON.parse(localStorage.getItem(key)).saveData, SAVE_KEY);
-const FASTEST = 30; // update passes per step, the most the speed cheat gives
 
 const gameFrame = (page) => page.frame({ url: /index\.html$/ });
 const calls = (page) =>
@@ -65,8 +67,8 @@ const setAutoAnswer = (page, on, delay = 0) =>
     document.getElementById('autoAnswer').checked = o;
     document.getElementById('answerDelay').value = String(d);
   }, [on, delay]);
+// Waits on the log, not on the next call: a call made before the wait began counts.
 const waitForCall = (page, direction, name) =>
-  // Waits on the log, not on the next call: a call made before the wait began counts.
   page.waitForFunction(([d, n]) => testHost.calls.some((c) => c.direction === d && c.name === n), [direction, name]);
 
 async function press(page, key, times = 1) {
@@ -88,16 +90,15 @@ function looksLikeBareEarth([r, g, b]) {
   return r > g && g > b && r - b > 40;
 }
 
-async function waitForPicture(frame, what, predicate, timeout = 20000) {
+async function waitForLawn(frame, timeout = 20000) {
   const end = Date.now() + timeout;
   for (;;) {
     const colour = await meanColour(frame, EARTH.x, EARTH.y, EARTH.width, EARTH.height);
-    if (predicate(colour)) return colour;
-    if (Date.now() > end) throw new Error(`${what} did not show; the lawn's place reads ${colour}`);
+    if (looksLikeBareEarth(colour)) return;
+    if (Date.now() > end) throw new Error(`the lawn of the level intro did not show; its place reads ${colour}`);
     await waitFrames(frame, 2);
   }
 }
-const waitForLawn = (frame) => waitForPicture(frame, 'the lawn of the level intro', looksLikeBareEarth);
 
 // Waits until the picture changes, or fails after `frames` pictures.
 async function waitForChange(frame, from, frames = 60) {
