@@ -745,6 +745,7 @@ TEST_F(Scenario, SurvivalStageEndsAndTheRepickLeadsIntoStageOne) {
     EXPECT_EQ(run.ticks() - end, 499);
     EXPECT_EQ(repick["stage"], 1);
     EXPECT_EQ(repick["scene"], SCENE_LEVEL_INTRO);
+    EXPECT_EQ(repick["advice"], translate(game, "[SURVIVAL_POOL_ENDLESS]"));
     EXPECT_EQ(repick["wave"], 0);
     // The street shows the next stage's zombies.
     EXPECT_FALSE(repick["zombies"].empty());
@@ -769,6 +770,9 @@ TEST_F(Scenario, SurvivalStageEndsAndTheRepickLeadsIntoStageOne) {
     EXPECT_EQ(stage1["stage"], 1);
     EXPECT_EQ(stage1["numWaves"], 20);
     EXPECT_EQ(bankSeeds(stage1), bankSeeds(play));
+    // The same lawn goes on: its graves stay.
+    EXPECT_EQ(cells(stage1["gridItems"], GRIDITEM_GRAVESTONE),
+              cells(cleared["gridItems"], GRIDITEM_GRAVESTONE));
     EXPECT_FALSE(run.calls("ScoreBroadcast", breakAt).empty());
     expectCleanEnd(run);
 }
@@ -907,12 +911,15 @@ TEST_F(Scenario, PuzzleVasesBreakUnderTheMalletAndAClearedStageWaitsForTheBreak)
     EXPECT_TRUE(waiting["gridItems"].empty());
     EXPECT_TRUE(run.calls("ScoreBroadcast", breakAt).empty());
 
-    // The page's continue lays out stage 1: twenty vases in columns 5 to 8.
+    // The page's continue clears the lawn of its plants and lays out stage 1: twenty vases in
+    // columns 5 to 8.
     run.send("host onGameContinue");
     run.run(1);
     Json next = run.probe();
     EXPECT_EQ(next["state"], "PlayLevel");
     EXPECT_EQ(next["stage"], 1);
+    EXPECT_FALSE(waiting["plants"].empty());
+    EXPECT_TRUE(next["plants"].empty()) << next;
     std::set<std::pair<int, int>> wider = all;
     for (int row = 0; row < 5; ++row) {
         wider.insert({5, row});
@@ -949,7 +956,7 @@ TEST_F(Scenario, PuzzleVasesBreakUnderTheMalletAndAClearedStageWaitsForTheBreak)
     expectCleanEnd(run);
 }
 
-TEST_F(Scenario, AGameStartedFromTheMenuIsAnnouncedBroadcastAndEndedOnLeaving) {
+TEST_F(Scenario, AGameStartedFromTheMenuIsAnnouncedBroadcastRestartedAndEnded) {
     Game run(game, "--seed 1");
     run.script("menu_to_survival.txt", root);
     // Survival is announced on the click and waits for the page's start.
@@ -982,6 +989,24 @@ TEST_F(Scenario, AGameStartedFromTheMenuIsAnnouncedBroadcastAndEndedOnLeaving) {
     EXPECT_EQ(run.probe()["state"], "OptionsMenu");
     run.run(600);
     EXPECT_EQ(static_cast<int>(run.calls("ScoreBroadcast").size()), broadcasts);
+    // Their restart, confirmed, submits the score but keeps the game: the stage begins anew with
+    // its chooser while the clock runs on.
+    const size_t restarting = run.mark();
+    run.send("move 260 212\nrun 1\nclick 260 212\nrun 20\nmove 204 272\nrun 1\nclick 204 272\nrun 1");
+    std::vector<std::string> restart = run.calls("", restarting);
+    ASSERT_EQ(restart.size(), 1u) << run.transcript();
+    EXPECT_TRUE(restart[0].starts_with("call ScoreSubmit <game><score>0</score><time>")) << restart[0];
+    Json anew = run.untilState("SeedChooser", 1000);
+    ASSERT_EQ(anew["state"], "SeedChooser") << run.transcript();
+    EXPECT_EQ(anew["stage"], 0);
+    run.run(120);
+    run.script("survival_seeds.txt", root);
+    ASSERT_EQ(run.untilState("PlayLevel", 1000)["state"], "PlayLevel") << run.transcript();
+    EXPECT_EQ(run.calls("GameReady").size(), 1u);
+    EXPECT_FALSE(run.calls("ScoreBroadcast", restarting).empty());
+    run.type(32, 32);
+    run.run(20);
+    ASSERT_EQ(run.probe()["state"], "OptionsMenu");
     const size_t leaving = run.mark();
     run.send("move 260 277\nrun 1\nclick 260 277\nrun 20\nmove 204 272\nrun 1\nclick 204 272\nrun 20");
     Json menu = run.probe();
