@@ -6,7 +6,7 @@ WEB_PORT ?= 8080
 # Seconds each fuzz program runs (they run side by side).
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps web-deps fuzz-deps configure build run test bench fuzz clean web serve-web browser-test-deps
+.PHONY: all deps web-deps fuzz-deps configure build run test bench fuzz clean web web-bench serve-web browser-test-deps
 
 all: build
 
@@ -28,10 +28,11 @@ build: configure
 run: build
 	$(BUILD_DIR)/game/hix $(RUN_ARGS)
 
-# The release tests include the browser test of the web build, so they build the site first; a
-# site that does not build fails the tests. The check only says why the browser test will skip.
+# The release tests include the browser test of the web build, so they build the site first, and
+# one short round of the busiest lawn's WebAssembly loop, so they build it too; a site or loop that
+# does not build fails the tests. The check only says why the browser test will skip.
 test: build
-	@if [ "$(PRESET)" = release ]; then $(MAKE) --no-print-directory web browser-test-deps || exit 1; \
+	@if [ "$(PRESET)" = release ]; then $(MAKE) --no-print-directory web web-bench browser-test-deps || exit 1; \
 	    node tests/web/browser.test.mjs --check build/web || true; fi
 	@ctest --preset $(PRESET)
 
@@ -43,15 +44,23 @@ web: web-deps
 	@cmake --preset web > /dev/null
 	@cmake --build --preset web
 
+# The busiest lawn's timing loop as WebAssembly for node (bench/lawn_loop.cpp), in the web build's
+# tree with its flags; `make bench` runs it against the native loop.
+web-bench: web
+	@cmake --build --preset web --target lawn_loop
+
 serve-web: web
 	@node web/serve.mjs build/web $(WEB_PORT)
 
 browser-test-deps:
 	@[ -d tests/web/node_modules/playwright-core ] || npm ci --prefix tests/web --no-audit --no-fund --loglevel=error
 
+# The native benchmarks, then the busiest lawn's loop natively and as WebAssembly under node, and
+# their ratio (skipped, with the reason, without Emscripten).
 bench: PRESET = release
 bench: build
 	@for b in $(BUILD_DIR)/bench/*_bench; do echo "== $$b"; $$b || exit 1; done
+	@echo "== busiest lawn, web build against native"; scripts/web-bench.sh
 
 # The fuzz programs of fuzz/, seeded from the release build's assets; crash inputs are kept in
 # build/fuzz/crashes/ (scripts/fuzz.sh).

@@ -23,9 +23,14 @@
 #include "games/hix/logic/SeedChooserScreen.h"
 #include "games/hix/logic/SeedPacket.h"
 
+#include "common/WidgetPlace.h"
+
 namespace hix {
 
 namespace {
+
+using tools::screenX;
+using tools::screenY;
 
 // Beyond these a list grows past what any level needs: the lawn holds 45 plants, a wave some tens
 // of zombies, and every effect or projectile ends.
@@ -85,23 +90,6 @@ long residentKb() {
         status.ignore(1 << 10, '\n');
     }
     return 0;
-}
-
-// A widget's corner on the screen: its place summed over its parents.
-double screenX(const framework::CWidgetContainer& widget) {
-    double x = widget.x;
-    for (const framework::CWidgetContainer* p = widget.parent(); p != nullptr; p = p->parent()) {
-        x += p->x;
-    }
-    return x;
-}
-
-double screenY(const framework::CWidgetContainer& widget) {
-    double y = widget.y;
-    for (const framework::CWidgetContainer* p = widget.parent(); p != nullptr; p = p->parent()) {
-        y += p->y;
-    }
-    return y;
 }
 
 // A page request answered after a delay, as a page would once its own screen is done.

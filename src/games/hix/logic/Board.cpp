@@ -180,6 +180,8 @@ void Board::update() {
     // A rule in this tick may change the state, which drops the application's board.
     std::shared_ptr<Board> keepAlive = KeepAlive();
 
+    // What the last draw retired, whether or not it was drawn.
+    mAdvice->RetireEntries();
     markDirty();
     UpdateMousePosition();
     ProcessDeleteQueue();

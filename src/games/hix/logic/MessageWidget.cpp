@@ -153,15 +153,22 @@ void MessageWidget::Update() {
     }
 }
 
-void MessageWidget::Draw(framework::Graphics2D&) {
+bool MessageWidget::RetireEntries() {
     if (mDuration <= 0) {
         mText->setDead(true);
         mSupplementalText->setDead(true);
         mBoxRenderable->dead(true);
-        return;
+        return true;
     }
     if (mMessageStyle == MESSAGE_STYLE_HINT_STAY || mMessageStyle == MESSAGE_STYLE_HINT_FAST) {
         mSupplementalText->setDead(true);
+    }
+    return false;
+}
+
+void MessageWidget::Draw(framework::Graphics2D&) {
+    if (RetireEntries()) {
+        return;
     }
     if (mMessageStyle == MESSAGE_STYLE_HOUSE_NAME && mBoard->mGameScene == SCENE_LEVEL_INTRO) {
         // The name stays at screen x 25 while the lawn pans beneath it.

@@ -43,6 +43,10 @@ public:
     void ClearLabel();
     // One board tick of countdown (not while the message stays, at DURATION_STAY).
     void Update();
+    // Retires the entries while no message shows (and a hint's second line); true when none shows.
+    // The board calls it at the start of every tick as well as the draw does, so a frame that is
+    // not drawn leaves the render list as a drawn one would.
+    bool RetireEntries();
     // Colours the entries by style; retires them while no message shows.
     void Draw(framework::Graphics2D& g);
     // A new band image 540 wide and theHeight high, colour 0x88000000.
