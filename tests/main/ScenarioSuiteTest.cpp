@@ -10,6 +10,7 @@
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
+#include <iostream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -249,13 +250,15 @@ public:
     // Reads what the program has printed for the lines sent so far.
     void sync() { probe(); }
     // The calls to the page printed for the lines sent so far, from the given place of the
-    // transcript on, by name ("" for all).
+    // transcript on, by name ("" for all but the load broadcasts: a game begun with --start skips
+    // the title's session start, so they go on through play).
     std::vector<std::string> calls(const std::string& name = "", size_t from = 0) {
         sync();
         std::vector<std::string> result;
         std::istringstream lines(mTranscript.substr(std::min(from, mTranscript.size())));
         for (std::string line; std::getline(lines, line);) {
-            if (line.starts_with("call " + name)) {
+            if (line.starts_with("call " + name) &&
+                (!name.empty() || !line.starts_with("call LoadBroadcast"))) {
                 result.push_back(line);
             }
         }
@@ -389,6 +392,49 @@ std::vector<std::pair<std::string, int>> leadIn(Game& run, const std::string& st
     }
     return chain;
 }
+
+// Plants a cherry bomb from the given bank slot on every zombie that walks the lawn, with the
+// free-planting cheat on; a cell is bombed again only after the last blast there.
+class Bomber {
+public:
+    Bomber(Game& run, int slot) : mRun(run), mSlot(slot) {}
+    // Acts every 10th tick.
+    void operator()(const Json& p) {
+        if (mRun.ticks() % 10 != 0) {
+            return;
+        }
+        std::set<std::pair<int, int>> taken = cells(p["gridItems"]);
+        for (const auto& cell : cells(p["plants"])) {
+            taken.insert(cell);
+        }
+        for (const Json& zombie : liveZombies(p)) {
+            if (zombie["x"].get<double>() > 500) {
+                continue;
+            }
+            const int col = zombieCol(zombie["x"].get<double>());
+            const int row = zombie["row"];
+            const auto bombed = mLast.find({col, row});
+            if (bombed != mLast.end() && mRun.ticks() - bombed->second < 150) {
+                continue;
+            }
+            for (auto [c, r] :
+                 {std::pair{col, row}, {col - 1, row}, {col + 1, row}, {col, row - 1}, {col, row + 1}}) {
+                if (c >= 0 && c <= 8 && r >= 0 && r <= 4 && !taken.contains({c, r})) {
+                    mRun.click(BANK_SLOT_X + BANK_SLOT_STEP * mSlot, BANK_Y);
+                    mRun.click(cellX(c), cellY(r));
+                    mLast[{col, row}] = mRun.ticks();
+                    taken.insert({c, r});
+                    break;
+                }
+            }
+        }
+    }
+
+private:
+    Game& mRun;
+    int mSlot;
+    std::map<std::pair<int, int>, int> mLast;
+};
 
 } // namespace
 
@@ -533,6 +579,88 @@ TEST_F(Scenario, NightLevelGravesRaiseZombiesAfterTheLastWave) {
     expectCleanEnd(run);
 }
 
+TEST_F(Scenario, ALevelWonDropsItsAwardAndTheAwardScreensBreakLeadsToTheNextLevel) {
+    // A player whose save record stands at level 3 goes on with the adventure.
+    const fs::path store = root / "store";
+    fs::create_directories(store);
+    std::ofstream(store / "hix.json") << R"({"saveData":{"level":3,"musicOn":true,"puzzleLocked":true,)"
+                                      << R"("soundOn":true,"survivalLocked":true}})";
+    Game run(game, "--seed 1 --start adventure --store " + store.string());
+    run.send("host-result isProxyReady true\nrun 30\nhost onGameStart");
+    Json play = run.untilState("PlayLevel", 2000);
+    ASSERT_EQ(play["state"], "PlayLevel") << run.transcript();
+    EXPECT_EQ(bankSeeds(play), (std::vector<int>{SEED_PEASHOOTER, SEED_SUNFLOWER, SEED_CHERRYBOMB}));
+
+    // Every wave sent early and bombed away; the last zombie's death drops the level's award.
+    run.type(54);
+    Bomber bomb(run, 2);
+    Json award = run.until(
+        [](const Json& p) {
+            return count(p["coins"], [](const Json& c) { return c["type"] == "finalseedpacket"; }) > 0;
+        },
+        8000, 10,
+        [&](const Json& p) {
+            if (p["wave"] < p["numWaves"]) {
+                run.type(191);
+            }
+            bomb(p);
+        });
+    ASSERT_EQ(award["wave"], award["numWaves"]) << run.transcript();
+    // The drop takes every zombie left on the lawn with it.
+    EXPECT_TRUE(liveZombies(award).empty()) << award["zombies"];
+    // A packet dropped beyond the lawn's right edge is moved back onto it in its first tick.
+    run.run(2);
+    const Json dropped = run.probe();
+    const Json* packet = nullptr;
+    for (const Json& coin : dropped["coins"]) {
+        if (coin["type"] == "finalseedpacket") {
+            packet = &coin;
+        }
+    }
+    ASSERT_NE(packet, nullptr);
+    // A bomb still held goes back to its packet (a click off the lawn): only an empty hand picks
+    // coins up.
+    if (dropped["cursor"]["type"] != CURSOR_TYPE_NORMAL) {
+        run.click(5, 200);
+    }
+    // Collected (a click on the packet's middle: its picture is half of its 68 x 95 box), it starts
+    // the 600-tick fade-out that ends in the award screen; the level is still the old one.
+    run.click(static_cast<int>((*packet)["x"].get<double>()) + 34,
+              static_cast<int>((*packet)["y"].get<double>()) + 47);
+    run.run(1);
+    EXPECT_EQ(
+        count(run.probe()["coins"],
+              [](const Json& c) { return c["type"] == "finalseedpacket" && c["collecting"].get<bool>(); }),
+        1);
+    const int collected = run.ticks();
+    Json shown = run.untilState("ShowAward", 700, 1);
+    ASSERT_EQ(shown["state"], "ShowAward") << run.transcript();
+    EXPECT_NEAR(run.ticks() - collected, 600, 1);
+    EXPECT_FALSE(shown["board"].get<bool>());
+    EXPECT_EQ(shown["level"], 3);
+
+    // The award screen's button asks the page for a break; its continue saves and starts level 4.
+    run.run(300);
+    const size_t pressed = run.mark();
+    run.send("move 267 350\nrun 1\nclick 267 350\nrun 5");
+    EXPECT_EQ(run.calls("", pressed),
+              (std::vector<std::string>{"call GameBreak <data><breakpoint>1</breakpoint></data>"}));
+    run.run(600);
+    Json waiting = run.probe();
+    EXPECT_EQ(waiting["state"], "ShowAward");
+    EXPECT_EQ(waiting["level"], 3);
+    EXPECT_TRUE(run.calls("ScoreBroadcast", pressed).empty());
+    run.send("host onGameContinue");
+    run.run(1);
+    Json next = run.probe();
+    EXPECT_EQ(next["level"], 4);
+    EXPECT_TRUE(next["board"].get<bool>());
+    EXPECT_EQ(next["state"], "PanRight");
+    expectCleanEnd(run);
+    const Json saved = Json::parse(readText(store / "hix.json"), nullptr, false);
+    EXPECT_EQ(saved["saveData"]["level"], 4) << saved;
+}
+
 TEST_F(Scenario, BowlingFollowsTheNeighboursTalkAndTheShovelLesson) {
     Game run(game, "--seed 1 --start adventure:5");
     std::vector<Json> at = run.script("bowling_lesson.txt", root);
@@ -652,49 +780,6 @@ TEST_F(Scenario, TheConveyorBeltBringsPacketsAndNoSunFallsFromTheSky) {
     expectCleanEnd(run);
 }
 
-// Plants a cherry bomb from the given bank slot on every zombie that walks the lawn, with the
-// free-planting cheat on; a cell is bombed again only after the last blast there.
-class Bomber {
-public:
-    Bomber(Game& run, int slot) : mRun(run), mSlot(slot) {}
-    // Acts every 10th tick.
-    void operator()(const Json& p) {
-        if (mRun.ticks() % 10 != 0) {
-            return;
-        }
-        std::set<std::pair<int, int>> taken = cells(p["gridItems"]);
-        for (const auto& cell : cells(p["plants"])) {
-            taken.insert(cell);
-        }
-        for (const Json& zombie : liveZombies(p)) {
-            if (zombie["x"].get<double>() > 500) {
-                continue;
-            }
-            const int col = zombieCol(zombie["x"].get<double>());
-            const int row = zombie["row"];
-            const auto bombed = mLast.find({col, row});
-            if (bombed != mLast.end() && mRun.ticks() - bombed->second < 150) {
-                continue;
-            }
-            for (auto [c, r] :
-                 {std::pair{col, row}, {col - 1, row}, {col + 1, row}, {col, row - 1}, {col, row + 1}}) {
-                if (c >= 0 && c <= 8 && r >= 0 && r <= 4 && !taken.contains({c, r})) {
-                    mRun.click(BANK_SLOT_X + BANK_SLOT_STEP * mSlot, BANK_Y);
-                    mRun.click(cellX(c), cellY(r));
-                    mLast[{col, row}] = mRun.ticks();
-                    taken.insert({c, r});
-                    break;
-                }
-            }
-        }
-    }
-
-private:
-    Game& mRun;
-    int mSlot;
-    std::map<std::pair<int, int>, int> mLast;
-};
-
 TEST_F(Scenario, SurvivalStageEndsAndTheRepickLeadsIntoStageOne) {
     Game run(game, "--seed 1 --start survival");
     run.send("host-result isProxyReady true\nrun 30\nhost onGameStart");
@@ -732,11 +817,6 @@ TEST_F(Scenario, SurvivalStageEndsAndTheRepickLeadsIntoStageOne) {
     const std::set<int> allowed = {ZOMBIE_NORMAL, ZOMBIE_FLAG, ZOMBIE_TRAFFIC_CONE, ZOMBIE_PAIL};
     EXPECT_TRUE(std::includes(allowed.begin(), allowed.end(), kinds.begin(), kinds.end()));
     EXPECT_TRUE(kinds.contains(ZOMBIE_NORMAL));
-    // The score broadcasts count the kills.
-    std::vector<std::string> scores = run.calls("ScoreBroadcast");
-    ASSERT_FALSE(scores.empty());
-    EXPECT_EQ(scores.back().find("<game><score>0</score>"), std::string::npos) << scores.back();
-
     // The stage's end waits 500 ticks (the tick that ends the stage is the first), then the next
     // stage asks the page for its break.
     const int end = run.ticks();
@@ -773,12 +853,16 @@ TEST_F(Scenario, SurvivalStageEndsAndTheRepickLeadsIntoStageOne) {
     // The same lawn goes on: its graves stay.
     EXPECT_EQ(cells(stage1["gridItems"], GRIDITEM_GRAVESTONE),
               cells(cleared["gridItems"], GRIDITEM_GRAVESTONE));
-    EXPECT_FALSE(run.calls("ScoreBroadcast", breakAt).empty());
+    // The score clock runs again, and its broadcasts count the kills.
+    std::vector<std::string> scores = run.calls("ScoreBroadcast", breakAt);
+    ASSERT_FALSE(scores.empty());
+    EXPECT_EQ(scores.back().find("<game><score>0</score>"), std::string::npos) << scores.back();
     expectCleanEnd(run);
 }
 
-// Plays a vase stage: strikes the vases one at a time, picks up the seeds they give and plants
-// peashooters at the back of the rows in use and squashes on the zombies.
+// Plays a vase stage: strikes the vases one at a time, picks up the seeds they give, plants
+// peashooters at the back of the busiest rows and squashes on the zombies; a squash is picked up
+// only for a zombie no squash waits for yet (and dropped again if that zombie is gone).
 class VasePlayer {
 public:
     explicit VasePlayer(Game& run) : mRun(run) {}
@@ -818,25 +902,54 @@ public:
             return none;
         };
         if (p["cursor"]["type"] != CURSOR_TYPE_NORMAL) {
-            std::pair<int, int> cell = p["cursor"]["seed"] == SEED_SQUASH ? squashCell() : none;
-            for (int col = 0; cell == none && col < 6; ++col) {
-                for (int row = 0; cell == none && row < 5; ++row) {
+            if (p["cursor"]["seed"] == SEED_SQUASH) {
+                const std::pair<int, int> cell = squashCell();
+                // Off the lawn the seed goes back to its coin.
+                cell == none ? mRun.click(5, 200) : mRun.click(cellX(cell.first), cellY(cell.second));
+                return;
+            }
+            // The rows with the most zombies, then the most vases, first.
+            std::vector<int> rows = {0, 1, 2, 3, 4};
+            auto threat = [&](int row) {
+                return 10 * count(Json(zombies), [row](const Json& z) { return z["row"] == row; }) +
+                       static_cast<int>(std::count_if(vases.begin(), vases.end(), [row](const auto& vase) {
+                           return vase.second == row;
+                       }));
+            };
+            std::stable_sort(rows.begin(), rows.end(), [&](int a, int b) { return threat(a) > threat(b); });
+            for (int col = 0; col < 6; ++col) {
+                for (int row : rows) {
                     if (!taken.contains({col, row})) {
-                        cell = {col, row};
+                        mRun.click(cellX(col), cellY(row));
+                        return;
                     }
                 }
             }
-            if (cell != none) {
-                mRun.click(cellX(cell.first), cellY(cell.second));
-            }
             return;
         }
+        // A coin is clicked where no coin added after it (drawn above it) lies.
+        std::vector<Json> coins;
         for (const Json& coin : p["coins"]) {
-            if (coin["type"] == "usableseedpacket" && !coin["collecting"].get<bool>() &&
-                (coin["seed"] != SEED_SQUASH || squashCell() != none)) {
-                mRun.click(static_cast<int>(coin["x"].get<double>()) + 10,
-                           static_cast<int>(coin["y"].get<double>()) + 10);
-                return;
+            if (coin["type"] == "usableseedpacket" && !coin["collecting"].get<bool>()) {
+                coins.push_back(coin);
+            }
+        }
+        for (size_t i = 0; i < coins.size(); ++i) {
+            if (coins[i]["seed"] == SEED_SQUASH && squashCell() == none) {
+                continue;
+            }
+            for (auto [dx, dy] : {std::pair{8, 12}, {3, 3}, {14, 3}, {3, 21}, {14, 21}}) {
+                const double x = coins[i]["x"].get<double>() + dx;
+                const double y = coins[i]["y"].get<double>() + dy;
+                const bool covered =
+                    std::any_of(coins.begin() + static_cast<long>(i) + 1, coins.end(), [&](const Json& c) {
+                        return c["x"] <= x && x < c["x"].get<double>() + 34 && c["y"] <= y &&
+                               y < c["y"].get<double>() + 48;
+                    });
+                if (!covered) {
+                    mRun.click(static_cast<int>(x), static_cast<int>(y));
+                    return;
+                }
             }
         }
         if (!vases.empty()) {
