@@ -661,6 +661,62 @@ TEST_F(Scenario, ALevelWonDropsItsAwardAndTheAwardScreensBreakLeadsToTheNextLeve
     EXPECT_EQ(saved["saveData"]["level"], 4) << saved;
 }
 
+TEST_F(Scenario, TheLastLevelWonUnlocksTheModesAndTheNeighbourLeadsToTheUpsell) {
+    const fs::path store = root / "store14";
+    Game run(game, "--seed 1 --start adventure:14 --store " + store.string());
+    run.send("host-result isProxyReady true\nrun 30\nhost onGameStart");
+    ASSERT_EQ(run.untilState("SeedChooser", 2000)["state"], "SeedChooser") << run.transcript();
+    run.run(120);
+    run.script("night_seeds.txt", root);
+    ASSERT_EQ(run.untilState("PlayLevel", 1000)["state"], "PlayLevel") << run.transcript();
+
+    // Every wave sent early and bombed away, the graves' zombies too: the last one's death starts
+    // the end at once (no award to collect): the adventure starts over at level 1, and the record
+    // holds that with both modes open.
+    run.type(54);
+    Bomber bomb(run, 2);
+    Json won = run.until([](const Json& p) { return p["level"] == 1; }, 12000, 1,
+                         [&](const Json& p) {
+                             if (p["wave"] < p["numWaves"] && run.ticks() % 10 == 0) {
+                                 run.type(191);
+                             }
+                             bomb(p);
+                         });
+    ASSERT_EQ(won["level"], 1) << run.transcript();
+    EXPECT_EQ(won["wave"], won["numWaves"]);
+    EXPECT_TRUE(liveZombies(won).empty()) << won["zombies"];
+    const Json saved = Json::parse(readText(store / "hix.json"), nullptr, false);
+    EXPECT_EQ(saved["saveData"],
+              Json::parse(R"({"level":1,"musicOn":true,"puzzleLocked":false,"soundOn":true,)"
+                          R"("survivalLocked":false})"));
+    const int ended = run.ticks();
+    Json ending = run.probe();
+    EXPECT_EQ(ending["state"], "PlayLevel");
+    EXPECT_EQ(count(ending["coins"], [](const Json& c) { return c["type"] == "finalseedpacket"; }), 0);
+    // After the 600-tick wait (the tick that began it is its first) the neighbour's last talk,
+    // over the same lawn; three lines, a click each.
+    Json talk = run.untilState("CrazyReva", 700, 1);
+    ASSERT_EQ(talk["state"], "CrazyReva") << run.transcript();
+    EXPECT_EQ(run.ticks() - ended, 599);
+    EXPECT_TRUE(talk["board"].get<bool>());
+    for (int line = 0; line < 3; ++line) {
+        run.run(60);
+        run.click(270, 200);
+    }
+    // He leaves, and with the upsell switch on the upsell screen follows; its way back to the
+    // game ends the game for the page and opens the menu.
+    Json upsell = run.untilState("UpsellScreen", 1000);
+    ASSERT_EQ(upsell["state"], "UpsellScreen") << run.transcript();
+    const size_t back = run.mark();
+    run.send("move 363 376\nrun 1\nclick 363 376\nrun 5");
+    EXPECT_EQ(run.probe()["state"], "MainMenu");
+    std::vector<std::string> calls = run.calls("", back);
+    ASSERT_EQ(calls.size(), 2u) << run.transcript();
+    EXPECT_TRUE(calls[0].starts_with("call ScoreSubmit <game><score>")) << calls[0];
+    EXPECT_EQ(calls[1], "call GameEnd <gamedata></gamedata>");
+    expectCleanEnd(run);
+}
+
 TEST_F(Scenario, BowlingFollowsTheNeighboursTalkAndTheShovelLesson) {
     Game run(game, "--seed 1 --start adventure:5");
     std::vector<Json> at = run.script("bowling_lesson.txt", root);
