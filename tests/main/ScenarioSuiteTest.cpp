@@ -148,7 +148,8 @@ std::set<std::pair<int, int>> cells(const Json& list, int type = -1) {
     return result;
 }
 
-// One run of hix-headless, its script fed through a pipe; everything it prints is kept.
+// One run of hix-headless, its script fed through a pipe; what it prints besides the probes is
+// kept as its transcript.
 class Game {
 public:
     Game(const fs::path& data, const std::string& options) {
@@ -311,8 +312,9 @@ private:
             if (mLast.back() == '\n') {
                 mLast.pop_back();
             }
-            // The loading lines say nothing the scenarios check.
-            if (!mLast.starts_with("[Loading]")) {
+            // The loading lines say nothing the scenarios check, and the probes are handed out
+            // one by one: the transcript keeps what a failure should show.
+            if (!mLast.starts_with("[Loading]") && !mLast.starts_with("probe ")) {
                 mTranscript += mLast + "\n";
             }
         }
@@ -507,6 +509,7 @@ TEST_F(Scenario, AdventureLevelOneRollsTheSodThenTeachesPlantingAndSun) {
     EXPECT_EQ(again["sun"].get<int>() + 25 * flying, 100);
     Json paid = run.until([](const Json& p) { return p["sun"] >= 100; }, 300, 10, collect);
     EXPECT_EQ(paid["sun"], 100);
+    EXPECT_FALSE(sunSteps.empty());
     EXPECT_EQ(sunSteps, std::vector<int>(sunSteps.size(), 25));
     EXPECT_FALSE(zombieDuringLesson);
 
