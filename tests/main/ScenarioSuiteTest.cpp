@@ -758,6 +758,9 @@ TEST_F(Scenario, BowlingFollowsTheNeighboursTalkAndTheShovelLesson) {
     Json wave = run.until([](const Json& p) { return p["wave"] == 1; }, 400, 1);
     EXPECT_EQ(run.ticks() - start, 200);
     EXPECT_FALSE(wave["zombies"].empty());
+    // The belt's next nut comes 400 ticks into play.
+    run.until([](const Json& p) { return p["bank"][1]["seed"] >= 0; }, 400, 1);
+    EXPECT_EQ(run.ticks() - start, 400);
 
     // Once the first nut rests in its slot: planting beyond the red line is refused with advice,
     // behind it the nut goes on the lawn and leaves the belt, for no sun.
@@ -798,6 +801,7 @@ TEST_F(Scenario, TheConveyorBeltBringsPacketsAndNoSunFallsFromTheSky) {
     // The first packet comes 200 ticks into play, the next 400 ticks later, each of the belt's kinds.
     const int start = run.ticks();
     std::vector<int> arrivals;
+    int firstWave = -1;
     int sky = 0;
     Json full =
         run.until([](const Json& p) { return p["bank"][2]["seed"] >= 0; }, 1200, 1,
@@ -805,6 +809,9 @@ TEST_F(Scenario, TheConveyorBeltBringsPacketsAndNoSunFallsFromTheSky) {
                       const int onBelt = count(p["bank"], [](const Json& slot) { return slot["seed"] >= 0; });
                       if (onBelt > static_cast<int>(arrivals.size())) {
                           arrivals.push_back(run.ticks() - start);
+                      }
+                      if (firstWave < 0 && p["wave"] == 1) {
+                          firstWave = run.ticks() - start;
                       }
                       sky += count(p["coins"], [](const Json& coin) { return coin["type"] == "sun"; });
                   });
@@ -815,7 +822,8 @@ TEST_F(Scenario, TheConveyorBeltBringsPacketsAndNoSunFallsFromTheSky) {
     for (int i = 0; i < 3; ++i) {
         EXPECT_TRUE(beltKinds.contains(full["bank"][i]["seed"].get<int>())) << full["bank"];
     }
-    EXPECT_GE(full["wave"], 1);
+    // The first wave comes 100 ticks into play.
+    EXPECT_EQ(firstWave, 100);
 
     // Later on, with the first packet at rest: still no sun from the sky, and planting from the
     // belt costs nothing; the next packet moves down into the first slot.
