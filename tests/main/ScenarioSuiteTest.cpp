@@ -1133,6 +1133,25 @@ TEST_F(Scenario, PuzzleVasesBreakUnderTheMalletAndAClearedStageWaitsForTheBreak)
     ASSERT_EQ(ending.size(), 2u) << run.transcript();
     EXPECT_TRUE(ending[0].starts_with("call ScoreSubmit <game><score>")) << ending[0];
     EXPECT_EQ(ending[1], "call GameEnd <gamedata></gamedata>");
+
+    // Back to the menu (the game has ended: nothing more for the page), the modes unlocked by the
+    // cheat (key U): a second puzzle game of the run starts without the neighbour's talk.
+    const size_t back = run.mark();
+    run.send("move 363 376\nrun 1\nclick 363 376\nrun 150");
+    EXPECT_EQ(run.probe()["state"], "MainMenu");
+    EXPECT_TRUE(run.calls("", back).empty()) << run.transcript();
+    run.send("key 85\nrun 5\nmove 378 200\nrun 1\nclick 378 200\nrun 5");
+    EXPECT_EQ(
+        run.calls("", back),
+        (std::vector<std::string>{"call GameReady <data><mode>2</mode><startlevel>1</startlevel></data>"}));
+    run.send("host onGameStart");
+    std::set<std::string> states;
+    Json again = run.until([](const Json& p) { return p["state"] == "PlayLevel"; }, 500, 1,
+                           [&](const Json& p) { states.insert(p["state"].get<std::string>()); });
+    EXPECT_EQ(again["state"], "PlayLevel");
+    EXPECT_FALSE(states.contains("CrazyReva"));
+    EXPECT_EQ(again["stage"], 0);
+    EXPECT_EQ(cells(again["gridItems"], GRIDITEM_SCARY_POT), all);
     expectCleanEnd(run);
 }
 
