@@ -36,5 +36,9 @@ set(STB_INCLUDE_DIR "${HIX_HOST_HEADERS}/stb")
 # The code throws and catches, as on every backend; WebAssembly's own exceptions are small and fast.
 add_compile_options(-fwasm-exceptions)
 add_link_options(-fwasm-exceptions)
+# The rasteriser's pixel loops vectorise: fixed-width SIMD runs in every browser the site supports
+# and brings a drawn frame near native speed.
+add_compile_options(-msimd128)
+add_link_options(-msimd128)
 # GCC's diagnostic pragmas in the shared code mean nothing to clang.
 add_compile_options(-Wno-unknown-warning-option)

@@ -1,4 +1,7 @@
 // hix-headless: the game on the virtual clock, driven by a scenario script.
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -22,11 +25,12 @@ namespace {
 int usage() {
     std::cerr
         << "usage: hix-headless [--data DIR] [--seed N] [--store DIR] [--start MODE[:LEVEL]] [--draw "
-           "all|shots] "
+           "all|shots] [--report-speed] "
            "--script FILE|-\n"
            "  --data DIR    the game's folder (default: the program's own folder)\n"
            "  --start MODE[:LEVEL]  once loaded, begin that game (adventure[:1..14], survival, puzzle)\n"
-           "  --draw shots  draw only the frames that are shot (default: every frame)\n";
+           "  --draw shots  draw only the frames that are shot (default: every frame)\n"
+           "  --report-speed  at the end, print on stderr the 10 ms ticks run per second of wall time\n";
     return 2;
 }
 
@@ -38,8 +42,13 @@ int main(int argc, char** argv) {
     std::string scriptPath;
     std::optional<hix::ScenarioStart> start;
     bool drawShotsOnly = false;
+    bool reportSpeed = false;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
+        if (arg == "--report-speed") {
+            reportSpeed = true;
+            continue;
+        }
         if (i + 1 >= argc) {
             return usage();
         }
@@ -93,11 +102,20 @@ int main(int argc, char** argv) {
         start->Arm(app);
     }
     runner.setProbe([&app] { return hix::HixProbe::ProbeLine(app); });
+    const auto began = std::chrono::steady_clock::now();
     try {
         runner.run(script);
     } catch (const platform::Error& e) {
         std::cerr << "hix-headless: " << scriptPath << ": " << e.what() << "\n";
         return 2;
+    }
+    if (reportSpeed) {
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+        const double ticks = runtime.now() / 10;
+        std::cerr << "hix-headless: " << static_cast<int64_t>(ticks) << " ticks in " << seconds
+                  << " s: " << static_cast<int64_t>(ticks / std::max(seconds, 1e-9)) << " ticks per second ("
+                  << static_cast<int64_t>(ticks / 100 / std::max(seconds, 1e-9)) << " times real time)\n";
     }
     return 0;
 }

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <exception>
 #include <fstream>
+#include <iostream>
 #include <set>
 
 #include "platform/Log.h"
@@ -198,6 +200,12 @@ bool KeptInReserve(const Board& board, const Coin& coin) {
     return true;
 }
 
+bool HasPlantAt(const Board& board, int32_t col, int32_t row) {
+    return std::any_of(board.mPlants.begin(), board.mPlants.end(), [&](const std::shared_ptr<CPlant>& plant) {
+        return !plant->mDead && plant->getCol() == col && plant->getRow() == row;
+    });
+}
+
 } // namespace
 
 AutoPlayer::AutoPlayer(Options options, std::ostream& out) : mOptions(std::move(options)), mOut(out) {}
@@ -233,6 +241,7 @@ bool AutoPlayer::run() {
     mApp = std::make_unique<HixMain>();
 
     platform::log::Capture log;
+    const auto began = std::chrono::steady_clock::now();
     while (!mFailed && mGoal != Goal::Done) {
         if (mTick >= mOptions.maxTicks) {
             fail("the run did not finish in " + std::to_string(mOptions.maxTicks) + " ticks");
@@ -262,8 +271,12 @@ bool AutoPlayer::run() {
         mOut << "autoplay: FAILED at tick " << mTick << ": " << mFailure << "\n";
         return false;
     }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     mOut << "autoplay: every goal met in " << mTick << " ticks (" << mTick / 100 << " s of play); "
-         << mWarningsAnswered << " chooser warnings answered\n";
+         << mWarningsAnswered << " chooser warnings answered" << std::endl;
+    // Wall time only reports here; nothing the player does depends on it.
+    std::cerr << "autoplay: " << static_cast<int64_t>(mTick / std::max(seconds, 1e-9))
+              << " ticks per second\n";
     return true;
 }
 
@@ -412,7 +425,8 @@ std::vector<int32_t> AutoPlayer::wantedSeeds(Board& board, SeedChooserScreen& ch
     const bool night = board.StageIsNight() && (mKnowsNight || !mApp->IsAdventureMode());
     if (night && chooser.BankSize() <= 4) {
         // Free puffs hold the first stage; once the sun flows a bomb answers the tougher zombies.
-        order = {C::SEED_SUNSHROOM, board.mChallenge->mSurvivalStage == 0 ? C::SEED_PUFFSHROOM : C::SEED_CHERRYBOMB,
+        order = {C::SEED_SUNSHROOM,
+                 board.mChallenge->mSurvivalStage == 0 ? C::SEED_PUFFSHROOM : C::SEED_CHERRYBOMB,
                  C::SEED_FUMESHROOM, C::SEED_WALLNUT};
     } else if (night) {
         order = {C::SEED_SUNSHROOM,  C::SEED_PUFFSHROOM, C::SEED_SUNFLOWER, C::SEED_GRAVEBUSTER,
@@ -653,6 +667,15 @@ void AutoPlayer::play(Board& board) {
         dig(board);
         return;
     }
+    if (mDig) {
+        const Cell cell = *mDig;
+        mDig.reset();
+        if (board.mCursorObject->mCursorType == C::CURSOR_TYPE_SHOVEL) {
+            clickBoard(board, Board::GridToPixelX(cell.col, cell.row) + 30,
+                       Board::GridToPixelY(cell.col, cell.row) + 40);
+        }
+        return;
+    }
     if (mPending) {
         const Pending pending = *mPending;
         mPending.reset();
@@ -681,8 +704,9 @@ void AutoPlayer::collectCoins(Board& board) {
     // Clicks are remembered only for coins still on the lawn: a new coin may take a gone one's
     // address.
     for (auto it = mCoinClicks.begin(); it != mCoinClicks.end();) {
-        const bool live = std::any_of(board.mCoins.begin(), board.mCoins.end(),
-                                      [&](const std::shared_ptr<Coin>& coin) { return coin.get() == it->first; });
+        const bool live =
+            std::any_of(board.mCoins.begin(), board.mCoins.end(),
+                        [&](const std::shared_ptr<Coin>& coin) { return coin.get() == it->first; });
         it = live ? std::next(it) : mCoinClicks.erase(it);
     }
     for (const auto& coin : board.mCoins) {
@@ -694,7 +718,8 @@ void AutoPlayer::collectCoins(Board& board) {
         if (!wanted) {
             continue;
         }
-        if (coin->mType == C::COIN_USABLE_SEED_PACKET && (board.IsPlantInCursor() || KeptInReserve(board, *coin))) {
+        if (coin->mType == C::COIN_USABLE_SEED_PACKET &&
+            (board.IsPlantInCursor() || KeptInReserve(board, *coin))) {
             continue;
         }
         auto [it, fresh] = mCoinClicks.try_emplace(coin.get(), -1000);
@@ -783,8 +808,8 @@ bool AutoPlayer::breakVase(Board& board) {
     if (threat && !unanswered) {
         return true;
     }
-    // Vases marked as seeds first; then the rows best able to meet what comes out: a squash
-    // waiting, then the most fire; the street side first.
+    // The rows best able to meet what comes out first: a squash waiting, then the most fire; the
+    // street side first.
     std::array<bool, Board::GRIDSIZEY> squashWaits{};
     for (const auto& plant : board.mPlants) {
         if (!plant->mDead && plant->mSeedType == C::SEED_SQUASH && plant->getRow() >= 0 &&
@@ -792,9 +817,12 @@ bool AutoPlayer::breakVase(Board& board) {
             squashWaits[plant->getRow()] = true;
         }
     }
+    // A vase marked as a seed holds no zombie: it is kept for when a zombie needs an answer, and
+    // opened first then.
     auto rank = [&](const GridItem& item) {
-        return (item.mGridItemState == C::GRIDITEM_STATE_SCARY_POT_LEAF ? 10000 : 0) +
-               (squashWaits[item.mGridY] ? 1000 : 0) + RowFire(board, item.mGridY) * 10 + item.mGridX;
+        const bool leaf = item.mGridItemState == C::GRIDITEM_STATE_SCARY_POT_LEAF;
+        return (leaf ? (unanswered ? 10000 : -10000) : 0) + (squashWaits[item.mGridY] ? 1000 : 0) +
+               RowFire(board, item.mGridY) * 10 + item.mGridX;
     };
     const GridItem* pick = nullptr;
     for (const auto& item : board.mGridItems) {
@@ -852,8 +880,8 @@ void AutoPlayer::plantFoundSeed(Board& board, int32_t seed) {
     if (role == Role::Squash || role == Role::Wall) {
         // A squash goes to the zombie that needs it most, where there is one.
         for (const auto& zombie : board.mZombies) {
-            if (NeedsSquash(board, *zombie) && (nearest == nullptr || !NeedsSquash(board, *nearest) ||
-                                                zombie->mPosX < nearest->mPosX)) {
+            if (NeedsSquash(board, *zombie) &&
+                (nearest == nullptr || !NeedsSquash(board, *nearest) || zombie->mPosX < nearest->mPosX)) {
                 nearest = zombie.get();
             }
         }
@@ -950,6 +978,8 @@ bool AutoPlayer::plantNext(Board& board) {
         int32_t zombies = 0;
         int32_t toughness = 0;
         double nearest = 10000;
+        // The column of the row's front short-range shooter, -1 without one.
+        int32_t shortFront = -1;
     };
     std::array<RowView, Board::GRIDSIZEY> rows{};
     for (int32_t r = 0; r < Board::GRIDSIZEY; ++r) {
@@ -969,6 +999,9 @@ bool AutoPlayer::plantNext(Board& board) {
         if (role == Role::Shooter || role == Role::Short) {
             view.fire += Firepower(plant->mSeedType);
             ++view.shooters;
+            if (role == Role::Short) {
+                view.shortFront = std::max(view.shortFront, plant->getCol());
+            }
         } else if (role == Role::Sun) {
             ++view.sunMakers;
         } else if (role == Role::Wall) {
@@ -1040,7 +1073,8 @@ bool AutoPlayer::plantNext(Board& board) {
             coming.push_back(zombie.get());
         }
     }
-    std::sort(coming.begin(), coming.end(), [](const Zombie* a, const Zombie* b) { return a->mPosX < b->mPosX; });
+    std::sort(coming.begin(), coming.end(),
+              [](const Zombie* a, const Zombie* b) { return a->mPosX < b->mPosX; });
     for (const Zombie* zombie : coming) {
         const RowView& view = rows[zombie->mRow];
         const bool losing = view.nearest < 300 && view.toughness > view.fire * 150;
@@ -1061,6 +1095,16 @@ bool AutoPlayer::plantNext(Board& board) {
                         return true;
                     }
                 }
+            }
+            // No free cell near it: the plant it is about to eat makes room for the bomb.
+            const int32_t eaten = std::max(0, col - 1);
+            if (board.mShowShovel &&
+                board.CanPlantAt(eaten, zombie->mRow, C::SEED_CHERRYBOMB) != C::PLANTING_OK &&
+                HasPlantAt(board, eaten, zombie->mRow)) {
+                mDig = Cell{eaten, zombie->mRow};
+                click(board.mShovelButtonRect.x + board.mShovelButtonRect.width / 2.0,
+                      board.mShovelButtonRect.y + board.mShovelButtonRect.height / 2.0);
+                return true;
             }
         }
         if ((losing || tough) && tryPlant(C::SEED_SQUASH, zombie->mRow, {std::max(0, col - 1), col})) {
@@ -1097,12 +1141,20 @@ bool AutoPlayer::plantNext(Board& board) {
     if (sunMakers < sunTarget) {
         for (int32_t seed : {C::SEED_SUNSHROOM, C::SEED_SUNFLOWER}) {
             for (int32_t r : order) {
-                if (rows[r].zombies == 0 && tryPlant(seed, r, {0, 1})) {
+                if (rows[r].nearest > 250 && tryPlant(seed, r, {0, 1})) {
                     return true;
                 }
             }
         }
     }
+    // A wall stands where the zombies eating it are still in reach of the row's shooters.
+    auto WallCols = [](const RowView& view) {
+        if (view.shortFront >= 0) {
+            const int32_t near = std::min(view.shortFront + 1, Board::GRIDSIZEX - 1);
+            return std::vector<int32_t>{std::min(view.shortFront + 2, Board::GRIDSIZEX - 1), near};
+        }
+        return std::vector<int32_t>{6, 7, 5};
+    };
     // 4. Every row armed, then stronger; walls in front of armed rows.
     for (int32_t level = 1; level <= 6; ++level) {
         for (int32_t r : order) {
@@ -1117,7 +1169,7 @@ bool AutoPlayer::plantNext(Board& board) {
                 }
             }
             if (level >= 2 && view.shooters >= 2 && !view.wall && sun >= 125 &&
-                tryPlant(C::SEED_WALLNUT, r, {6, 7, 5})) {
+                tryPlant(C::SEED_WALLNUT, r, WallCols(view))) {
                 return true;
             }
         }

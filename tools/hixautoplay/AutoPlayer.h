@@ -126,6 +126,12 @@ private:
         int64_t tick;
     };
     std::optional<Pending> mPending;
+    // A cell the shovel, just picked up, clears next.
+    struct Cell {
+        int32_t col;
+        int32_t row;
+    };
+    std::optional<Cell> mDig;
     // The night's lesson: the first night's chooser is filled with the day's habits.
     bool mKnowsNight = false;
     int32_t mWarningsAnswered = 0;

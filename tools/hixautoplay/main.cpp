@@ -6,13 +6,15 @@
 #include <string>
 #include <unistd.h>
 
+#include "common/Number.h"
 #include "hixautoplay/AutoPlayer.h"
 
 namespace {
 
 int usage() {
     std::cerr << "usage: hix-autoplay [--data DIR] [--store DIR] [--seed N] [--levels N] [--puzzle N] "
-                 "[--survival N] [--max-ticks N] [--draw-every N] [--page on|off] [--failure-shot FILE] [--shots DIR N] "
+                 "[--survival N] [--max-ticks N] [--draw-every N] [--page on|off] [--failure-shot FILE] "
+                 "[--shots DIR N] "
                  "[--verbose]\n"
                  "  --data DIR      the game's folder (default: the build's)\n"
                  "  --store DIR     the save store's folder (default: a fresh one, removed at the end)\n"
@@ -24,16 +26,6 @@ int usage() {
                  "  --failure-shot FILE  the screen when the run fails, as a PNG\n"
                  "  --shots DIR N   the screen every N ticks of a lawn, as PNGs in DIR\n";
     return 2;
-}
-
-bool number(const std::string& text, int64_t& value) {
-    char* end = nullptr;
-    const long long parsed = std::strtoll(text.c_str(), &end, 10);
-    if (text.empty() || *end != '\0' || parsed < 0) {
-        return false;
-    }
-    value = parsed;
-    return true;
 }
 
 } // namespace
@@ -58,21 +50,21 @@ int main(int argc, char** argv) {
         } else if (arg == "--store") {
             options.storeDir = value;
             ownStore = false;
-        } else if (arg == "--seed" && number(value, n)) {
+        } else if (arg == "--seed" && tools::parseCount(value, n)) {
             options.seed = static_cast<uint64_t>(n);
-        } else if (arg == "--levels" && number(value, n) && n <= 14) {
+        } else if (arg == "--levels" && tools::parseCount(value, n) && n <= 14) {
             options.adventureLevels = static_cast<int32_t>(n);
-        } else if (arg == "--puzzle" && number(value, n)) {
+        } else if (arg == "--puzzle" && tools::parseCount(value, n)) {
             options.puzzleStages = static_cast<int32_t>(n);
-        } else if (arg == "--survival" && number(value, n)) {
+        } else if (arg == "--survival" && tools::parseCount(value, n)) {
             options.survivalStages = static_cast<int32_t>(n);
-        } else if (arg == "--draw-every" && number(value, n)) {
+        } else if (arg == "--draw-every" && tools::parseCount(value, n)) {
             options.drawEvery = n;
-        } else if (arg == "--max-ticks" && number(value, n)) {
+        } else if (arg == "--max-ticks" && tools::parseCount(value, n)) {
             options.maxTicks = n;
         } else if (arg == "--page" && (value == "on" || value == "off")) {
             options.hostOn = value == "on";
-        } else if (arg == "--shots" && i + 1 < argc && number(argv[i + 1], n) && n > 0) {
+        } else if (arg == "--shots" && i + 1 < argc && tools::parseCount(argv[i + 1], n) && n > 0) {
             options.shotDir = value;
             options.shotEvery = n;
             ++i;

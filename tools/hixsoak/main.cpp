@@ -3,6 +3,7 @@
 #include <iostream>
 #include <string>
 
+#include "common/Number.h"
 #include "hixsoak/Soak.h"
 
 namespace {
@@ -17,16 +18,6 @@ int usage() {
                  "  --seconds S         stop after the episode running when S seconds of wall time passed\n"
                  "  --draw-every N      draw every N-th frame, 0 none (default 7)\n";
     return 2;
-}
-
-bool number(const std::string& text, int64_t& value) {
-    char* end = nullptr;
-    const long long parsed = std::strtoll(text.c_str(), &end, 10);
-    if (text.empty() || *end != '\0' || parsed < 0) {
-        return false;
-    }
-    value = parsed;
-    return true;
 }
 
 } // namespace
@@ -47,17 +38,17 @@ int main(int argc, char** argv) {
         int64_t n = 0;
         if (arg == "--data") {
             options.dataDir = value;
-        } else if (arg == "--seed" && number(value, n)) {
+        } else if (arg == "--seed" && tools::parseCount(value, n)) {
             options.seed = static_cast<uint64_t>(n);
-        } else if (arg == "--episodes" && number(value, n)) {
+        } else if (arg == "--episodes" && tools::parseCount(value, n)) {
             options.episodes = n;
-        } else if (arg == "--first-episode" && number(value, n)) {
+        } else if (arg == "--first-episode" && tools::parseCount(value, n)) {
             options.firstEpisode = n;
-        } else if (arg == "--episode-ticks" && number(value, n)) {
+        } else if (arg == "--episode-ticks" && tools::parseCount(value, n)) {
             options.ticksPerEpisode = n;
-        } else if (arg == "--seconds" && number(value, n)) {
+        } else if (arg == "--seconds" && tools::parseCount(value, n)) {
             options.seconds = static_cast<double>(n);
-        } else if (arg == "--draw-every" && number(value, n)) {
+        } else if (arg == "--draw-every" && tools::parseCount(value, n)) {
             options.drawEvery = n;
         } else {
             return usage();
