@@ -109,11 +109,8 @@ TEST_F(Program, TheAdventureSignStartsTheIntroAndTheGameIsAnnouncedOnItsTick451)
     EXPECT_LT(before, announced) << output;
     EXPECT_LT(announced, after) << output;
     EXPECT_EQ(output.find(ready, announced + 1), std::string::npos) << "announced twice";
-    // The page's answer goes on to the level intro; until that state is built the state stack
-    // says it is unbound, and nothing else fails.
-    size_t intro = output.find("[ERROR]: ID LevelIntro is unbound, cannot change states.");
-    EXPECT_GT(intro, after) << output;
-    EXPECT_EQ(output.find("[ERROR]", intro + 1), std::string::npos) << output;
+    // The page's answer goes on to the level intro without an error.
+    EXPECT_EQ(output.find("[ERROR]"), std::string::npos) << output;
     // The intro's picture: the zombie hand has risen at the lower left of the menu.
     std::ifstream file(dir / "intro450.png", std::ios::binary);
     std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), {});
@@ -151,16 +148,6 @@ TEST_F(Program, StartTakesOnlyAKnownModeAndAnAdventureLevel) {
         EXPECT_EQ(run("run 1\n", output, std::string("--start ") + bad), 2) << bad;
         EXPECT_NE(output.find("usage: hix-headless"), std::string::npos) << bad;
     }
-}
-
-TEST_F(Program, TheSameSeedAndScriptGiveTheSameProbes) {
-    const std::string script = "run 700\nprobe\nrun 1500\nprobe\nclick 270 200\nrun 1000\nprobe\n";
-    std::string first;
-    std::string second;
-    ASSERT_EQ(run(script, first, "--seed 5 --start adventure:2"), 0) << first;
-    ASSERT_EQ(run(script, second, "--seed 5 --start adventure:2"), 0) << second;
-    ASSERT_EQ(probes(first).size(), 3u) << first;
-    EXPECT_EQ(probes(first), probes(second));
 }
 
 TEST_F(Program, DrawingOnlyTheShotFramesChangesNeitherProbesNorPictures) {

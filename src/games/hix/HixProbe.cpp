@@ -59,7 +59,9 @@ Json lawn(Board& board) {
             coins.push_back({{"type", coin->mType},
                              {"x", coin->mPosX},
                              {"y", coin->mPosY},
-                             {"collecting", coin->mIsBeingCollected}});
+                             {"collecting", coin->mIsBeingCollected},
+                             {"seed", coin->mType == Board::COIN_USABLE_SEED_PACKET ? coin->mUsableSeedType
+                                                                                    : Board::SEED_NONE}});
         }
     }
     Json gridItems = Json::array();

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <memory>
 
+#include "framework/AppUtils.h"
 #include "framework/resources/ResourceManager.h"
 #include "framework/states/IStateManager.h"
 
@@ -50,6 +51,10 @@ void ScenarioStart::Arm(HixApp& app) const {
             return;
         }
         *started = true;
+        // The upsell switch and link, which the skipped menu would have read on entry: the end of
+        // a game leads to the upsell screen by them.
+        app.mUpsellOn = framework::AppUtils::asBoolean(app.getProperty("upsell/enabled"), false);
+        app.mUpsellLink = app.getProperty("upsell/url").value_or("");
         app.mGameMode = start.mGameMode;
         if (start.mLevel != 0) {
             app.mLevel = start.mLevel;

@@ -10,7 +10,8 @@ class HixApp;
 
 // The headless runner's --start MODE[:LEVEL] (test tooling): once the resource library has loaded,
 // it skips the title screen and the menu and begins the game as the main menu's start would (the
-// game-start call to the page, then the level intro), whatever the locks of the save record say.
+// game-start call to the page, then the level intro), whatever the locks of the save record say;
+// the upsell switch is read as the menu reads it.
 class ScenarioStart {
 public:
     // "adventure", "adventure:N" (N from 1 to 14), "survival" or "puzzle"; nothing for any other

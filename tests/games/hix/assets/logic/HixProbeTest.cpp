@@ -4,6 +4,7 @@
 
 #include "games/hix/assets/logic/LawnTestSupport.h"
 #include "games/hix/logic/Board.h"
+#include "games/hix/logic/Coin.h"
 #include "games/hix/logic/Plants/CPlant.h"
 #include "games/hix/logic/SeedBank.h"
 #include "games/hix/logic/SeedPacket.h"
@@ -42,6 +43,11 @@ TEST(HixProbeTest, ALawnShowsItsCountersAndObjectsOnOneLine) {
     board->mSeedBank->mNumPackets = 2;
     board->mSeedBank->mSeedPackets[0]->mPacketType = Board::SEED_PEASHOOTER;
     board->mSeedBank->mSeedPackets[1]->mPacketType = Board::SEED_NONE;
+    board->AddCoin(100, 100, std::string(Board::COIN_SUN), std::string(Board::COIN_MOTION_FROM_SKY));
+    board
+        ->AddCoin(200, 100, std::string(Board::COIN_USABLE_SEED_PACKET),
+                  std::string(Board::COIN_MOTION_FROM_PLANT))
+        ->mUsableSeedType = Board::SEED_SQUASH;
     const std::string line = HixProbe::ProbeLine(board->app());
     EXPECT_EQ(line.find('\n'), std::string::npos);
     const auto probe = nlohmann::json::parse(line);
@@ -62,6 +68,12 @@ TEST(HixProbeTest, ALawnShowsItsCountersAndObjectsOnOneLine) {
     EXPECT_EQ(probe["zombies"][0]["row"], 1);
     EXPECT_EQ(probe["zombies"][0]["x"], 300.5);
     EXPECT_EQ(probe["zombies"][0]["dead"], false);
+    // A seed-packet coin tells the seed it holds; other coins hold none.
+    ASSERT_EQ(probe["coins"].size(), 2u);
+    EXPECT_EQ(probe["coins"][0]["type"], "sun");
+    EXPECT_EQ(probe["coins"][0]["seed"], Board::SEED_NONE);
+    EXPECT_EQ(probe["coins"][1]["type"], "usableseedpacket");
+    EXPECT_EQ(probe["coins"][1]["seed"], Board::SEED_SQUASH);
     ASSERT_EQ(probe["bank"].size(), 2u);
     EXPECT_EQ(probe["bank"][0]["seed"], Board::SEED_PEASHOOTER);
     EXPECT_TRUE(probe["bank"][1]["cost"].is_null());
