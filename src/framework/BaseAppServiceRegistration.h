@@ -27,7 +27,8 @@ public:
     BaseAppPlugin* getPlugin() const { return mPlugin; }
 
 private:
-    AppBase* mApp;
+    // Kept for the registration record; nothing here reads it yet.
+    [[maybe_unused]] AppBase* mApp;
     BaseAppPlugin* mPlugin;
     std::vector<std::string> mClasses;
     std::shared_ptr<void> mService;

@@ -283,9 +283,9 @@ void Board::UpdateShake() {
     // The bounce curve from rest to the amount at the middle and back: amount x (1 - |counter - 6| / 6)
     // with halves rounded up, computed over whole sixths so both ends round alike (through the
     // curve's fraction, 11/12 of the span lands a hair past the half and rounds the other way).
-    const int32_t half = BOARD_SHAKE_TIME / 2;
+    constexpr int32_t half = BOARD_SHAKE_TIME / 2;
     const int32_t sixths = half - std::abs(mShakeCounter - half);
-    auto offset = [sixths, half](int32_t amount) {
+    auto offset = [sixths](int32_t amount) {
         return platform::toInt32(platform::roundHalfUp(double(amount) * sixths / half));
     };
     const int32_t shakeX = offset(mShakeAmountX);
