@@ -948,13 +948,11 @@ bool AutoPlayer::plantNext(Board& board) {
     SeedBank& bank = *board.mSeedBank;
     // What is in hand: ready packets, with their place in the bank.
     std::map<int32_t, int32_t> ready;
-    std::set<int32_t> owned;
     for (int32_t i = 0; i < bank.mNumPackets && i < static_cast<int32_t>(bank.mSeedPackets.size()); ++i) {
         SeedPacket& packet = *bank.mSeedPackets[i];
         if (packet.mPacketType == C::SEED_NONE) {
             continue;
         }
-        owned.insert(packet.mPacketType);
         if (packet.CanPickUp() && !ready.count(packet.mPacketType)) {
             ready[packet.mPacketType] = i;
         }
@@ -1036,8 +1034,8 @@ bool AutoPlayer::plantNext(Board& board) {
     };
     auto bestShooter = [&]() {
         int32_t best = C::SEED_NONE;
-        for (const auto& [seed, index] : ready) {
-            (void)index;
+        for (const auto& entry : ready) {
+            const int32_t seed = entry.first;
             const Role role = RoleOf(seed);
             if ((role == Role::Shooter || role == Role::Short) && affordable(seed) &&
                 (best == C::SEED_NONE || Firepower(seed) > Firepower(best))) {
@@ -1183,7 +1181,6 @@ bool AutoPlayer::plantNext(Board& board) {
             }
         }
     }
-    (void)owned;
     return false;
 }
 
