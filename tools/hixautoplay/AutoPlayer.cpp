@@ -369,7 +369,21 @@ void AutoPlayer::handleState(const std::string& state) {
     } else if (state == HixApp::STATE_OPTIONS_MENU) {
         onOptionsMenu();
     } else if (state == HixApp::STATE_ZOMBIES_WON) {
-        fail("the zombies won " + (mCurrent ? mCurrent->what : std::string("a game")));
+        // The zombie nearest the house is the one that got in.
+        std::string who;
+        if (board) {
+            const Zombie* first = nullptr;
+            for (const auto& zombie : board->mZombies) {
+                if (!zombie->mDead && (!first || zombie->mPosX < first->mPosX)) {
+                    first = zombie.get();
+                }
+            }
+            if (first) {
+                who = " (a zombie of kind " + std::to_string(first->mZombieType) + " in row " +
+                      std::to_string(first->mRow) + ")";
+            }
+        }
+        fail("the zombies won " + (mCurrent ? mCurrent->what : std::string("a game")) + who);
     } else if (state == HixApp::STATE_UPSELL_SCREEN) {
         onUpsell();
     }
