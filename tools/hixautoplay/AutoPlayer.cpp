@@ -18,6 +18,7 @@
 #include "framework/widgets/ui/ImageButtonWidget.h"
 
 #include "games/hix/HixMain.h"
+#include "games/hix/HixProbe.h"
 #include "games/hix/logic/AwardScreen.h"
 #include "games/hix/logic/Board.h"
 #include "games/hix/logic/Challenge.h"
@@ -34,6 +35,7 @@
 #include "games/hix/logic/Zombies/Zombie.h"
 #include "games/hix/states/mainmenu/MainMenuState.h"
 
+#include "common/PageAnswers.h"
 #include "common/WidgetPlace.h"
 
 namespace hix {
@@ -100,14 +102,6 @@ int32_t Firepower(int32_t seed) {
 
 bool IsAwardCoin(const std::string& type) {
     return type == C::COIN_FINAL_SEED_PACKET || type == C::COIN_SHOVEL || type == C::COIN_NOTE;
-}
-
-std::string TopState(HixApp& app) {
-    auto* states = dynamic_cast<framework::CStateManager*>(&app.stateManager());
-    if (!states || states->stackedStates().empty()) {
-        return "";
-    }
-    return states->idOf(states->stackedStates().back());
 }
 
 template <typename T>
@@ -224,15 +218,8 @@ bool AutoPlayer::run() {
     host.setAvailable(mOptions.hostOn);
     host.setResult("isProxyReady", true);
     host.onCall([this](const std::string& line) {
-        static const std::pair<const char*, const char*> REQUESTS[] = {
-            {"call SessionReady", "onSessionStart"},
-            {"call GameReady", "onGameStart"},
-            {"call GameBreak", "onGameContinue"},
-        };
-        for (const auto& [request, answer] : REQUESTS) {
-            if (line.rfind(request, 0) == 0) {
-                mAnswers.emplace(mTick + PAGE_ANSWER_DELAY, answer);
-            }
+        if (const char* answer = tools::PageAnswerTo(line)) {
+            mAnswers.emplace(mTick + PAGE_ANSWER_DELAY, answer);
         }
         if (mOptions.verbose && line.find("Broadcast") == std::string::npos) {
             mOut << "  [" << mTick << "] " << line << "\n";
@@ -322,7 +309,7 @@ void AutoPlayer::step() {
         mRuntime->scriptedHost().invoke(mAnswers.begin()->second);
         mAnswers.erase(mAnswers.begin());
     }
-    const std::string state = TopState(*mApp);
+    const std::string state = HixProbe::TopState(*mApp);
     if (state != mState) {
         if (mOptions.verbose) {
             mOut << "[" << mTick << "] " << state << "\n";

@@ -23,6 +23,7 @@
 #include "games/hix/logic/SeedChooserScreen.h"
 #include "games/hix/logic/SeedPacket.h"
 
+#include "common/PageAnswers.h"
 #include "common/WidgetPlace.h"
 
 namespace hix {
@@ -153,17 +154,10 @@ void Soak::runEpisode(int64_t episode) {
     std::deque<PendingAnswer> answers;
     int64_t tick = 0;
     host.onCall([&](const std::string& line) {
-        static const std::pair<const char*, const char*> REQUESTS[] = {
-            {"call SessionReady", "onSessionStart"},
-            {"call GameReady", "onGameStart"},
-            {"call GameBreak", "onGameContinue"},
-        };
-        for (const auto& [request, answer] : REQUESTS) {
-            if (line.rfind(request, 0) == 0) {
-                answers.push_back({tick + static_cast<int64_t>(rng() % 200), answer});
-                std::sort(answers.begin(), answers.end(),
-                          [](const PendingAnswer& a, const PendingAnswer& b) { return a.tick < b.tick; });
-            }
+        if (const char* answer = tools::PageAnswerTo(line)) {
+            answers.push_back({tick + static_cast<int64_t>(rng() % 200), answer});
+            std::sort(answers.begin(), answers.end(),
+                      [](const PendingAnswer& a, const PendingAnswer& b) { return a.tick < b.tick; });
         }
         if (line.rfind("call GameReady", 0) == 0) {
             ++mGamesAnnounced;

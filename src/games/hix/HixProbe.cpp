@@ -21,14 +21,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-std::string topState(HixApp& app) {
-    auto* states = dynamic_cast<framework::CStateManager*>(&app.stateManager());
-    if (!states || states->stackedStates().empty()) {
-        return "";
-    }
-    return states->idOf(states->stackedStates().back());
-}
-
 Json lawn(Board& board) {
     Json plants = Json::array();
     for (const auto& plant : board.mPlants) {
@@ -112,7 +104,7 @@ Json lawn(Board& board) {
 
 nlohmann::ordered_json HixProbe::Probe(HixApp& app) {
     Json probe = {
-        {"state", topState(app)},
+        {"state", TopState(app)},
         {"mode", app.mGameMode},
         {"level", app.mLevel},
         {"board", app.mBoard != nullptr},
@@ -131,6 +123,14 @@ nlohmann::ordered_json HixProbe::Probe(HixApp& app) {
         probe["cursor"] = nullptr;
     }
     return probe;
+}
+
+std::string HixProbe::TopState(HixApp& app) {
+    auto* states = dynamic_cast<framework::CStateManager*>(&app.stateManager());
+    if (!states || states->stackedStates().empty()) {
+        return "";
+    }
+    return states->idOf(states->stackedStates().back());
 }
 
 std::string HixProbe::ProbeLine(HixApp& app) {

@@ -16,6 +16,8 @@ public:
     static nlohmann::ordered_json Probe(HixApp& app);
     // The object on one line.
     static std::string ProbeLine(HixApp& app);
+    // The id of the state on top of the stack, or the empty text before the first.
+    static std::string TopState(HixApp& app);
 };
 
 } // namespace hix
