@@ -1,6 +1,7 @@
 // Draws one seeded scene of sprites into a 540 x 405 frame with our rasteriser and with pixman,
 // checks that both pictures agree where pixman can express the same operation, and times each
-// class of sprite (whole-pixel translation, scale, rotation) with both.
+// class of sprite (whole-pixel translation, scale, rotation) with both. Then the same for the
+// busiest lawn's frame: its raster operations are recorded once and replayed both ways.
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -21,6 +22,13 @@
 #include "platform/RasterSetup.h"
 #include "platform/SplitMix64.h"
 
+#include "framework/graphics/Graphics2D.h"
+
+#include "games/hix/logic/Board.h"
+
+#include "BusyLawn.h"
+#include "FrameRecording.h"
+
 namespace {
 
 using platform::Bitmap;
@@ -31,6 +39,8 @@ constexpr int kWidth = 540;
 constexpr int kHeight = 405;
 constexpr int kSprites = 300;
 constexpr uint64_t kSeed = 0x5EED2024;
+// The busiest lawn's frame against pixman's replay of it.
+constexpr double kFrameGoal = 0.8;
 
 enum class Kind { Translate, Scale, Rotate };
 constexpr Kind kKinds[] = {Kind::Translate, Kind::Scale, Kind::Rotate};
@@ -285,6 +295,107 @@ void benchPixman(benchmark::State& state, Kind kind) {
     }
 }
 
+// The busiest lawn's frame (BusyLawn.h), recorded after a few frames have made the animations'
+// cached pictures, and prepared for pixman.
+struct RecordedFrame {
+    hixbench::FrameRecording recording;
+    std::unique_ptr<hixbench::PixmanFrame> pixman;
+};
+
+RecordedFrame& recordedFrame() {
+    static RecordedFrame frame = [] {
+        RecordedFrame made;
+        hixbench::BusyLawn lawn(HIX_GAME_DIR);
+        Bitmap target(kWidth, kHeight, false, 0xFF000000);
+        framework::Graphics2D g(target);
+        for (int i = 0; i < 3; ++i) {
+            g.reset();
+            lawn.board().draw(g);
+        }
+        // From black, so that the pixels the frame draws are known.
+        target.fillRect(target.rect(), 0xFF000000);
+        g.reset();
+        made.recording.record(target, [&] { lawn.board().draw(g); });
+        made.pixman = std::make_unique<hixbench::PixmanFrame>(made.recording);
+        return made;
+    }();
+    return frame;
+}
+
+// What the frame is made of: operations by kind, draws by the rasteriser's classes and tints.
+void describeFrame(const RecordedFrame& frame) {
+    using platform::BitmapChange;
+    using Colour = platform::raster::ColorParams::Kind;
+    const hixbench::FrameRecording& rec = frame.recording;
+    int fills = 0, copies = 0, translated = 0, scaled = 0, affine = 0, tinted = 0, alphaOnly = 0, skipped = 0;
+    int64_t drawnArea = 0;
+    for (const hixbench::FrameRecording::Op& op : rec.ops()) {
+        if (op.kind == BitmapChange::Kind::Fill) {
+            ++fills;
+            continue;
+        }
+        if (op.kind == BitmapChange::Kind::Copy) {
+            ++copies;
+            continue;
+        }
+        platform::raster::DrawSetup s;
+        if (!platform::raster::prepareDraw(rec.before(), rec.source(op), op.matrix,
+                                           op.colour ? &*op.colour : nullptr, op.clip ? &*op.clip : nullptr,
+                                           op.smoothing, op.sourceRect ? &*op.sourceRect : nullptr, s)) {
+            ++skipped;
+            continue;
+        }
+        drawnArea += int64_t{s.area.width} * s.area.height;
+        bool axisAligned = s.duy == 0 && s.dvx == 0;
+        bool unit =
+            axisAligned && s.dux == platform::raster::kFixedOne && s.dvy == platform::raster::kFixedOne;
+        (unit ? translated : axisAligned ? scaled : affine) += 1;
+        tinted += s.color.kind == Colour::General;
+        alphaOnly += s.color.kind == Colour::AlphaScale;
+    }
+    std::printf(
+        "\nThe busiest lawn's frame: %zu operations: %d fills, %d copies, %d draws (%d unit scale, %d "
+        "axis-aligned scale, %d other affine; %d colour-tinted, %d alpha-tinted; %lld pixels reached), "
+        "%d drawing nothing\n",
+        rec.ops().size(), fills, copies, translated + scaled + affine, translated, scaled, affine, tinted,
+        alphaOnly, static_cast<long long>(drawnArea), skipped);
+}
+
+// Replays the operations pixman can express both ways and compares the pictures.
+Agreement frameAgreement(const RecordedFrame& frame) {
+    Bitmap ours = frame.recording.before();
+    frame.recording.replay(ours, [&](size_t i) { return frame.pixman->expressible(i); });
+    Bitmap theirs = frame.recording.before();
+    frame.pixman->replay(theirs, true);
+    hixbench::PictureDifference d = hixbench::compare(ours, theirs);
+    Agreement result;
+    result.worst = d.worst;
+    result.differing = d.differing;
+    result.drawn = hixbench::compare(ours, frame.recording.before()).differing;
+    return result;
+}
+
+void benchOursFrame(benchmark::State& state) {
+    const RecordedFrame& frame = recordedFrame();
+    Bitmap target = frame.recording.before();
+    for (auto _ : state) {
+        frame.recording.replay(target);
+        benchmark::DoNotOptimize(target.pixels());
+        benchmark::ClobberMemory();
+    }
+}
+
+void benchPixmanFrame(benchmark::State& state) {
+    const RecordedFrame& frame = recordedFrame();
+    Bitmap target = frame.recording.before();
+    ImagePtr image = wrap(target);
+    for (auto _ : state) {
+        frame.pixman->replay(image.get());
+        benchmark::DoNotOptimize(target.pixels());
+        benchmark::ClobberMemory();
+    }
+}
+
 // Prints the usual table and remembers each run's time for the ratio table.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
@@ -311,6 +422,14 @@ int main(int argc, char** argv) {
         std::printf("  %-9s %6d pixels drawn, %6d differ, largest channel difference %d%s\n", kindName(kind),
                     a.drawn, a.differing, a.worst, a.worst <= 1 ? "" : "  <-- beyond 1");
     }
+    const RecordedFrame& frame = recordedFrame();
+    describeFrame(frame);
+    Agreement frameAgreed = frameAgreement(frame);
+    agree = agree && frameAgreed.worst <= 1;
+    std::printf("Agreement with pixman on the %zu of them pixman can express:\n  %-9s %6d pixels drawn, %6d "
+                "differ, largest channel difference %d%s\n",
+                frame.recording.ops().size() - frame.pixman->inexpressible(), "frame", frameAgreed.drawn,
+                frameAgreed.differing, frameAgreed.worst, frameAgreed.worst <= 1 ? "" : "  <-- beyond 1");
     // The fastest of several repetitions is the figure least disturbed by other load on the machine.
     auto fastest = [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); };
     for (Kind kind : kKinds) {
@@ -323,6 +442,15 @@ int main(int argc, char** argv) {
                 ->ComputeStatistics("min", fastest)
                 ->ReportAggregatesOnly();
         }
+    }
+    for (auto [name, function] :
+         {std::pair<const char*, void (*)(benchmark::State&)>{"ours/frame", benchOursFrame},
+          std::pair<const char*, void (*)(benchmark::State&)>{"pixman/frame", benchPixmanFrame}}) {
+        benchmark::RegisterBenchmark(name, function)
+            ->Unit(benchmark::kMicrosecond)
+            ->Repetitions(7)
+            ->ComputeStatistics("min", fastest)
+            ->ReportAggregatesOnly();
     }
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
@@ -342,6 +470,14 @@ int main(int argc, char** argv) {
     }
     if (theirsTotal > 0) {
         std::printf("%-10s %12.1f %12.1f %12.2f\n", "all", oursTotal, theirsTotal, oursTotal / theirsTotal);
+    }
+    auto oursFrame = reporter.times.find("ours/frame");
+    auto theirsFrame = reporter.times.find("pixman/frame");
+    if (oursFrame != reporter.times.end() && theirsFrame != reporter.times.end()) {
+        double ratio = oursFrame->second / theirsFrame->second;
+        std::printf("%-10s %12.1f %12.1f %12.2f  busiest lawn's frame (goal <= %.1f)%s\n", "frame",
+                    oursFrame->second, theirsFrame->second, ratio, kFrameGoal,
+                    ratio <= kFrameGoal ? "" : "  ABOVE GOAL");
     }
     benchmark::Shutdown();
     return agree ? EXIT_SUCCESS : EXIT_FAILURE;

@@ -1,14 +1,14 @@
 #include "platform/Bitmap.h"
 
-#include "platform/Error.h"
-#include "platform/RasterDraw.h"
-#include "platform/RasterPixel.h"
-#include "platform/RasterSetup.h"
-
 #include <algorithm>
 #include <cstring>
 #include <optional>
 #include <string>
+
+#include "platform/Error.h"
+#include "platform/RasterDraw.h"
+#include "platform/RasterPixel.h"
+#include "platform/RasterSetup.h"
 
 // Conventions of the rasteriser
 //
@@ -165,6 +165,7 @@ uint32_t Bitmap::getPixel32(int x, int y) const {
 }
 
 void Bitmap::setPixel32(int x, int y, uint32_t argb) {
+    notify(BitmapChange{});
     if (x < 0 || y < 0 || x >= mWidth || y >= mHeight) {
         return;
     }
@@ -172,6 +173,11 @@ void Bitmap::setPixel32(int x, int y, uint32_t argb) {
 }
 
 void Bitmap::fillRect(const IntRect& rect, uint32_t argb) {
+    BitmapChange change;
+    change.kind = BitmapChange::Kind::Fill;
+    change.rect = rect;
+    change.argb = argb;
+    notify(change);
     IntRect r = raster::clipToBounds(rect, mWidth, mHeight);
     uint32_t pixel = premultiply(mTransparent ? argb : argb | kOpaque);
     for (int y = r.y; y < r.y + r.height; ++y) {
@@ -186,6 +192,14 @@ void Bitmap::copyPixels(const Bitmap& source, const IntRect& sourceRect, int des
         copyPixels(copy, sourceRect, destX, destY, mergeAlpha);
         return;
     }
+    BitmapChange change;
+    change.kind = BitmapChange::Kind::Copy;
+    change.source = &source;
+    change.rect = sourceRect;
+    change.destX = destX;
+    change.destY = destY;
+    change.mergeAlpha = mergeAlpha;
+    notify(change);
     std::optional<CopyRegion> c = copyRegion(source, sourceRect, *this, destX, destY);
     if (!c) {
         return;
@@ -217,6 +231,7 @@ void Bitmap::copyChannel(const Bitmap& source, const IntRect& sourceRect, int de
         copyChannel(copy, sourceRect, destX, destY, sourceChannel, destChannel);
         return;
     }
+    notify(BitmapChange{});
     std::optional<CopyRegion> c = copyRegion(source, sourceRect, *this, destX, destY);
     if (!c || (to == 3 && !mTransparent)) {
         return;
@@ -233,6 +248,7 @@ void Bitmap::copyChannel(const Bitmap& source, const IntRect& sourceRect, int de
 }
 
 void Bitmap::applyColorTransform(const IntRect& rect, const ColorTransform& transform) {
+    notify(BitmapChange{});
     IntRect r = raster::clipToBounds(rect, mWidth, mHeight);
     raster::ColorParams params = raster::makeColorParams(&transform);
     if (!mTransparent) {
@@ -254,6 +270,15 @@ void Bitmap::draw(const Bitmap& source, const Matrix& matrix, const ColorTransfo
         draw(copy, matrix, colorTransform, clip, smoothing, sourceRect);
         return;
     }
+    BitmapChange change;
+    change.kind = BitmapChange::Kind::Draw;
+    change.source = &source;
+    change.matrix = &matrix;
+    change.colorTransform = colorTransform;
+    change.clip = clip;
+    change.smoothing = smoothing;
+    change.sourceRect = sourceRect;
+    notify(change);
     raster::DrawSetup setup;
     if (raster::prepareDraw(*this, source, matrix, colorTransform, clip, smoothing, sourceRect, setup)) {
         raster::drawFast(*this, setup);
@@ -267,6 +292,7 @@ void Bitmap::drawReference(const Bitmap& source, const Matrix& matrix, const Col
         drawReference(copy, matrix, colorTransform, clip, smoothing, sourceRect);
         return;
     }
+    notify(BitmapChange{});
     raster::DrawSetup s;
     if (!raster::prepareDraw(*this, source, matrix, colorTransform, clip, smoothing, sourceRect, s)) {
         return;

@@ -1,15 +1,45 @@
 #pragma once
 
-#include "platform/Geometry.h"
-
 #include <cstddef>
 #include <cstdint>
 #include <vector>
+
+#include "platform/Geometry.h"
 
 namespace platform {
 
 // Channel bits, as the runtime numbered them.
 enum class Channel : uint32_t { Red = 1, Green = 2, Blue = 4, Alpha = 8 };
+
+class Bitmap;
+
+// One change a bitmap is asked for, with the arguments of the call that asks for it (the pointers
+// are valid during the notification only). Fill: rect, argb. Copy: source, rect (the source
+// rectangle), destX, destY, mergeAlpha. Draw: source, matrix, colorTransform, clip, smoothing,
+// sourceRect. Other: a change of another kind (a pixel set, a channel copied, a colour transform).
+struct BitmapChange {
+    enum class Kind { Fill, Copy, Draw, Other };
+    Kind kind = Kind::Other;
+    const Bitmap* source = nullptr;
+    IntRect rect;
+    uint32_t argb = 0;
+    int destX = 0;
+    int destY = 0;
+    bool mergeAlpha = false;
+    const Matrix* matrix = nullptr;
+    const ColorTransform* colorTransform = nullptr;
+    const Rectangle* clip = nullptr;
+    bool smoothing = false;
+    const IntRect* sourceRect = nullptr;
+};
+
+// Told of every change of every bitmap before it is made, while it is installed
+// (Bitmap::setObserver): the benchmarks record a frame's raster operations with it.
+class BitmapObserver {
+public:
+    virtual ~BitmapObserver() = default;
+    virtual void willChange(const Bitmap& target, const BitmapChange& change) = 0;
+};
 
 // A picture of premultiplied ARGB32 pixels (alpha in bits 24..31, then red, green, blue), row by
 // row without padding. An opaque bitmap keeps every alpha at 255 whatever is drawn into it.
@@ -81,7 +111,17 @@ public:
 
     bool operator==(const Bitmap&) const = default;
 
+    // Installs the one observer of all bitmaps (null removes it); the rasteriser runs on one thread.
+    static void setObserver(BitmapObserver* observer) { sObserver = observer; }
+
 private:
+    void notify(const BitmapChange& change) const {
+        if (sObserver != nullptr) {
+            sObserver->willChange(*this, change);
+        }
+    }
+
+    static inline BitmapObserver* sObserver = nullptr;
     int mWidth = 0;
     int mHeight = 0;
     bool mTransparent = true;

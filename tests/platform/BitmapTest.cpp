@@ -3,8 +3,10 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <gtest/gtest.h>
 #include <numbers>
+#include <optional>
 #include <vector>
 
 #include "platform/Error.h"
@@ -350,6 +352,101 @@ TEST(BitmapTest, DrawingABitmapIntoItselfReadsTheOriginal) {
     expected.draw(Bitmap(b), m, nullptr, nullptr, true);
     b.draw(b, m, nullptr, nullptr, true);
     EXPECT_EQ(b, expected);
+}
+
+// Keeps what the observer is told about one target as calls that redo it.
+class Replayer : public BitmapObserver {
+public:
+    explicit Replayer(const Bitmap& target) : mTarget(target) { Bitmap::setObserver(this); }
+    ~Replayer() override { Bitmap::setObserver(nullptr); }
+
+    void willChange(const Bitmap& target, const BitmapChange& c) override {
+        if (&target != &mTarget) {
+            ++mElsewhere;
+            return;
+        }
+        switch (c.kind) {
+        case BitmapChange::Kind::Fill:
+            mSteps.push_back([rect = c.rect, argb = c.argb](Bitmap& b) { b.fillRect(rect, argb); });
+            break;
+        case BitmapChange::Kind::Copy:
+            mSteps.push_back([source = *c.source, c](Bitmap& b) {
+                b.copyPixels(source, c.rect, c.destX, c.destY, c.mergeAlpha);
+            });
+            break;
+        case BitmapChange::Kind::Draw: {
+            std::optional<ColorTransform> tint;
+            std::optional<Rectangle> clip;
+            std::optional<IntRect> sourceRect;
+            if (c.colorTransform != nullptr) {
+                tint = *c.colorTransform;
+            }
+            if (c.clip != nullptr) {
+                clip = *c.clip;
+            }
+            if (c.sourceRect != nullptr) {
+                sourceRect = *c.sourceRect;
+            }
+            mSteps.push_back([source = *c.source, m = *c.matrix, tint, clip, sourceRect,
+                              smoothing = c.smoothing](Bitmap& b) {
+                b.draw(source, m, tint ? &*tint : nullptr, clip ? &*clip : nullptr, smoothing,
+                       sourceRect ? &*sourceRect : nullptr);
+            });
+            break;
+        }
+        case BitmapChange::Kind::Other:
+            ++mOther;
+            break;
+        }
+    }
+
+    void replay(Bitmap& b) const {
+        for (const auto& step : mSteps) {
+            step(b);
+        }
+    }
+
+    int other() const { return mOther; }
+    int elsewhere() const { return mElsewhere; }
+
+private:
+    const Bitmap& mTarget;
+    std::vector<std::function<void(Bitmap&)>> mSteps;
+    int mOther = 0;
+    int mElsewhere = 0;
+};
+
+// The benchmarks record a frame through the observer and replay it: every change must be told,
+// before it is made, with what it takes to make it again.
+TEST(BitmapTest, ObserverIsToldEveryChangeWithItsArguments) {
+    Bitmap target = noise(24, 20, 3);
+    const Bitmap start = target;
+    Bitmap sprite = noise(9, 7, 5);
+    Bitmap other(6, 6, true, 0x80FF0000);
+    Replayer replayer(target);
+    ColorTransform tint{0.5, 1.2, 0.8, 0.9, 10, -20, 5, 0};
+    Rectangle clip{2.3, 1.6, 15, 12};
+    IntRect part{1, 2, 5, 4};
+    target.fillRect({3, 4, 10, 5}, 0x80336699);
+    target.copyPixels(sprite, {1, 1, 6, 5}, 15, 12, true);
+    target.copyPixels(sprite, sprite.rect(), -2, 3, false);
+    target.draw(sprite, {1.3, 0.4, -0.5, 1.1, 6.2, 2.9}, &tint, &clip, true, &part);
+    target.draw(sprite, Matrix::translation(11, 2));
+    // Into itself: the source told is the snapshot the draw reads, not the target.
+    target.draw(target, {0.5, 0, 0, 0.5, 12, 10}, nullptr, nullptr, true);
+    other.fillRect({0, 0, 2, 2}, 0xFF000000);
+    const Bitmap drawn = target;
+    target.setPixel32(1, 1, 0xFF00FF00);
+    target.applyColorTransform(target.rect(), tint);
+    target.copyChannel(sprite, sprite.rect(), 0, 0, Channel::Red, Channel::Blue);
+
+    Bitmap replayed = start;
+    replayer.replay(replayed);
+    EXPECT_EQ(replayed, drawn);
+    EXPECT_NE(drawn, start);
+    EXPECT_EQ(replayer.other(), 3);
+    // The fill of the other bitmap, and the replay's own changes of a bitmap that is not the target.
+    EXPECT_GE(replayer.elsewhere(), 1);
 }
 
 } // namespace
