@@ -28,7 +28,6 @@ constexpr int kBlock = 8;
 // Buffers reused across draws; the rasteriser runs on one thread.
 struct Scratch {
     std::vector<uint32_t> samples;
-    std::vector<uint32_t> transformed;
     std::vector<int32_t> columns;
     std::vector<uint16_t> leftWeights;
     std::vector<uint16_t> rightWeights;
@@ -43,32 +42,21 @@ Scratch& scratch() {
     return s;
 }
 
-// c * m / 255 rounded, for the two channels of a pair (0x00XX00YY) at once.
-inline uint32_t scalePair(uint32_t pair, uint32_t m) {
-    uint32_t t = pair * m + 0x00800080;
-    return ((t + ((t >> 8) & kPairMask)) >> 8) & kPairMask;
-}
-
-inline uint32_t scale(uint32_t p, uint32_t m) {
-    return scalePair(p & kPairMask, m) | (scalePair((p >> 8) & kPairMask, m) << 8);
-}
-
-inline uint32_t over(uint32_t d, uint32_t s) {
-    return s + scale(d, 255 - (s >> 24));
-}
-
 enum class BlockKind { Transparent, Opaque, Mixed };
 
 // Whole 64-bit words make the test cheap enough to run on every block.
 inline BlockKind classifyBlock(const uint32_t* source) {
-    uint64_t words[kBlock / 2];
-    std::memcpy(words, source, sizeof(words));
-    uint64_t any = 0;
-    uint64_t all = ~uint64_t{0};
-    for (uint64_t w : words) {
-        any |= w;
-        all &= w;
-    }
+    // Loaded one by one: through an array the compiler goes by way of the stack.
+    uint64_t w0;
+    uint64_t w1;
+    uint64_t w2;
+    uint64_t w3;
+    std::memcpy(&w0, source, sizeof(w0));
+    std::memcpy(&w1, source + 2, sizeof(w1));
+    std::memcpy(&w2, source + 4, sizeof(w2));
+    std::memcpy(&w3, source + 6, sizeof(w3));
+    uint64_t any = (w0 | w1) | (w2 | w3);
+    uint64_t all = (w0 & w1) & (w2 & w3);
     constexpr uint64_t kAlphas = 0xFF000000FF000000;
     return any == 0                     ? BlockKind::Transparent
            : (all & kAlphas) == kAlphas ? BlockKind::Opaque
@@ -84,6 +72,8 @@ inline BlockKind classifyBlock(const uint32_t* source) {
 using Pixels = uint32_t __attribute__((vector_size(kBlock * 4)));
 using Lanes = uint16_t __attribute__((vector_size(kBlock * 4)));
 using Bytes = uint8_t __attribute__((vector_size(kBlock * 4)));
+using Ints = int32_t __attribute__((vector_size(kBlock * 4)));
+using Floats = float __attribute__((vector_size(kBlock * 4)));
 
 // channels * factor / 255 rounded in each 16-bit lane. The vectors pass by pointer: the default
 // build has no AVX, and vector values crossing a call would change the calling convention.
@@ -106,12 +96,17 @@ using Bytes = uint8_t __attribute__((vector_size(kBlock * 4)));
     std::memcpy(dest, &out, sizeof(out));
 }
 
+// dest = s over dest for a block.
+[[gnu::always_inline]] inline void blendPixels(uint32_t* __restrict dest, const Pixels* s) {
+    Pixels factor = 255 - (*s >> 24);
+    factor |= factor << 16;
+    blendLanes(dest, s, &factor);
+}
+
 inline void blendBlock(uint32_t* __restrict dest, const uint32_t* __restrict source) {
     Pixels s;
     std::memcpy(&s, source, sizeof(s));
-    Pixels factor = 255 - (s >> 24);
-    factor |= factor << 16;
-    blendLanes(dest, &s, &factor);
+    blendPixels(dest, &s);
 }
 
 // blendBlock of the source scaled by m / 255, in one pass.
@@ -127,6 +122,146 @@ inline void blendScaledBlock(uint32_t* __restrict dest, const uint32_t* __restri
     Pixels factor = 255 - (odd >> 16);
     factor |= factor << 16;
     blendLanes(dest, &scaled, &factor);
+}
+
+// A colour transform's numbers, each in every lane of a vector.
+struct TintLanes {
+    Floats mult[4];
+    Floats offset[4];
+
+    explicit TintLanes(const ColorParams& t) {
+        for (int k = 0; k < 4; ++k) {
+            mult[k] = Floats{} + t.mult[k];
+            offset[k] = Floats{} + t.offset[k];
+        }
+    }
+};
+
+// clampChannel in every lane.
+[[gnu::always_inline]] inline void clampLanes(Floats* v) {
+    Ints magnitude = reinterpret_cast<Ints>(*v) & 0x7FFFFFFF;
+    Ints below = reinterpret_cast<Ints>(*v - 255.0f) & 0x7FFFFFFF;
+    *v = 0.5f * (reinterpret_cast<Floats>(magnitude) - reinterpret_cast<Floats>(below) + 255.0f);
+}
+
+// transformPixel of each pixel of a block: the same float operations in the same order, lane by
+// lane, so the same bits.
+[[gnu::always_inline]] inline void transformLanes(Pixels* out, const Pixels* in, const TintLanes* t) {
+    Ints a = reinterpret_cast<Ints>(*in >> 24);
+    Floats alpha = __builtin_convertvector(a, Floats) * t->mult[3] + t->offset[3];
+    clampLanes(&alpha);
+    Ints alphaOut = __builtin_convertvector(alpha + 0.5f, Ints);
+    Ints many = a > 1;
+    Floats f = alpha / __builtin_convertvector((a & many) | (1 & ~many), Floats);
+    Floats share = alpha / 255.0f;
+    Pixels result = reinterpret_cast<Pixels>(alphaOut) << 24;
+    for (int k = 0; k < 3; ++k) {
+        Floats c = __builtin_convertvector(reinterpret_cast<Ints>((*in >> (8 * k)) & 0xFF), Floats);
+        Ints v = __builtin_convertvector(c * (t->mult[k] * f) + t->offset[k] * share + 0.5f, Ints);
+        v &= v > 0;
+        Ints below = v < alphaOut;
+        v = (v & below) | (alphaOut & ~below);
+        result |= reinterpret_cast<Pixels>(v) << (8 * k);
+    }
+    *out = result;
+}
+
+// Copies n < kBlock pixels in pieces of fixed size, which compile to plain moves (a loop would
+// become a call to memcpy).
+[[gnu::always_inline]] inline void copyShort(uint32_t* __restrict to, const uint32_t* __restrict from,
+                                             int n) {
+    if (n & 4) {
+        std::memcpy(to, from, 4 * sizeof(uint32_t));
+        to += 4;
+        from += 4;
+    }
+    if (n & 2) {
+        std::memcpy(to, from, 2 * sizeof(uint32_t));
+        to += 2;
+        from += 2;
+    }
+    if (n & 1) {
+        *to = *from;
+    }
+}
+
+// Runs kernel(dest, source) on n < kBlock pixels as a whole block: the source padded with
+// transparent pixels, the padding's results dropped.
+template <class Kernel>
+[[gnu::always_inline]] inline void paddedBlock(uint32_t* __restrict dest, const uint32_t* __restrict source,
+                                               int n, const Kernel& kernel) {
+    uint32_t d[kBlock] = {};
+    uint32_t s[kBlock] = {};
+    copyShort(d, dest, n);
+    copyShort(s, source, n);
+    kernel(d, s);
+    copyShort(dest, d, n);
+}
+
+// Runs kernel(dest, source), which changes each pixel of a block by its own source and destination
+// pixels alone, over a row of n pixels. A row of a block or more that does not divide into blocks
+// ends with a block overlapping the one before it, worked out from the pixels as they were before
+// the row (so that no pixel is blended twice) and stored last; a shorter row is one padded block.
+// source may be dest.
+template <class Kernel>
+[[gnu::always_inline]] inline void forBlocks(uint32_t* dest, const uint32_t* source, int n,
+                                             const Kernel& kernel) {
+    if (n < kBlock) {
+        if (n > 0) {
+            paddedBlock(dest, source, n, kernel);
+        }
+        return;
+    }
+    const int whole = n & ~(kBlock - 1);
+    uint32_t lastDest[kBlock];
+    uint32_t lastSource[kBlock];
+    if (whole < n) {
+        std::memcpy(lastDest, dest + (n - kBlock), sizeof(lastDest));
+        std::memcpy(lastSource, source + (n - kBlock), sizeof(lastSource));
+    }
+    for (int i = 0; i < whole; i += kBlock) {
+        kernel(dest + i, source + i);
+    }
+    if (whole < n) {
+        kernel(lastDest, lastSource);
+        std::memcpy(dest + (n - kBlock), lastDest, sizeof(lastDest));
+    }
+}
+
+// Bilinear samples of a block from the four texels of each footprint and the weights of its right
+// column and lower row (0..127, in both 16-bit halves of a lane): each channel weighed
+// horizontally in 16-bit lanes, then vertically with the 14-bit sum split as in mixLaneRows, so
+// that the result is the exact weighted sum truncated, as mixTexels and mixRows compute it.
+[[gnu::always_inline]] inline void mixBlock(Pixels* out, const uint32_t* topLeft, const uint32_t* topRight,
+                                            const uint32_t* bottomLeft, const uint32_t* bottomRight,
+                                            const uint32_t* right, const uint32_t* lower) {
+    Pixels tl;
+    Pixels tr;
+    Pixels bl;
+    Pixels br;
+    Pixels wx;
+    Pixels wy;
+    std::memcpy(&tl, topLeft, sizeof(tl));
+    std::memcpy(&tr, topRight, sizeof(tr));
+    std::memcpy(&bl, bottomLeft, sizeof(bl));
+    std::memcpy(&br, bottomRight, sizeof(br));
+    std::memcpy(&wx, right, sizeof(wx));
+    std::memcpy(&wy, lower, sizeof(wy));
+    Lanes w = reinterpret_cast<Lanes>(wx);
+    Lanes iw = 128 - w;
+    Lanes h = reinterpret_cast<Lanes>(wy);
+    Lanes ih = 128 - h;
+    Pixels result{};
+    for (int shift = 0; shift < 16; shift += 8) {
+        Lanes top = reinterpret_cast<Lanes>((tl >> shift) & kPairMask) * iw +
+                    reinterpret_cast<Lanes>((tr >> shift) & kPairMask) * w;
+        Lanes bottom = reinterpret_cast<Lanes>((bl >> shift) & kPairMask) * iw +
+                       reinterpret_cast<Lanes>((br >> shift) & kPairMask) * w;
+        Lanes hi = (top >> 7) * ih + (bottom >> 7) * h;
+        Lanes lo = (top & 127) * ih + (bottom & 127) * h;
+        result |= reinterpret_cast<Pixels>((hi + (lo >> 7)) >> 7) << shift;
+    }
+    *out = result;
 }
 
 // The four channels of a pixel in 16-bit lanes: blue, red, green, alpha from the low end.
@@ -205,43 +340,90 @@ uint32_t bilinearChecked(const SourceView& src, int64_t u, int64_t v) {
     return mixRows(top, bottom, weightOf(v));
 }
 
-inline void blendScaledRow(uint32_t* __restrict dest, const uint32_t* __restrict source, int n, uint32_t m) {
-    int i = 0;
-    for (; i + kBlock <= n; i += kBlock) {
-        if (classifyBlock(source + i) == BlockKind::Transparent) {
-            continue;
-        }
-        blendScaledBlock(dest + i, source + i, static_cast<uint8_t>(m));
+// Bilinear samples of count <= kBlock pixels whose footprints all lie inside the source, from
+// position (u, v) stepping (du, dv) per pixel, into a block: texels are gathered one by one and
+// weighed in vector lanes.
+[[gnu::always_inline]] inline void sampleBlock(Pixels* out, const uint32_t* __restrict pixels,
+                                               ptrdiff_t stride, int64_t u, int64_t v, int64_t du, int64_t dv,
+                                               int count) {
+    uint32_t tl[kBlock] = {};
+    uint32_t tr[kBlock] = {};
+    uint32_t bl[kBlock] = {};
+    uint32_t br[kBlock] = {};
+    uint32_t wx[kBlock] = {};
+    uint32_t wy[kBlock] = {};
+    for (int k = 0; k < count; ++k, u += du, v += dv) {
+        const uint32_t* p = pixels + static_cast<ptrdiff_t>(texelOf(v)) * stride + texelOf(u);
+        tl[k] = p[0];
+        tr[k] = p[1];
+        bl[k] = p[stride];
+        br[k] = p[stride + 1];
+        wx[k] = weightOf(u) * 0x10001;
+        wy[k] = weightOf(v) * 0x10001;
     }
-    for (; i < n; ++i) {
-        if (source[i] != 0) {
-            dest[i] = over(dest[i], scale(source[i], m));
-        }
+    mixBlock(out, tl, tr, bl, br, wx, wy);
+}
+
+// Bilinear samples of n pixels whose footprints all lie inside the source, from position (u, v)
+// stepping (du, dv) per pixel. As in forBlocks, a row that does not divide into blocks ends with a
+// block overlapping the one before.
+HIX_SPAN_KERNEL void sampleBilinear(uint32_t* __restrict out, const uint32_t* __restrict pixels,
+                                    ptrdiff_t stride, int64_t u, int64_t v, int64_t du, int64_t dv, int n) {
+    Pixels block;
+    if (n < kBlock) {
+        sampleBlock(&block, pixels, stride, u, v, du, dv, n);
+        uint32_t samples[kBlock];
+        std::memcpy(samples, &block, sizeof(block));
+        copyShort(out, samples, n);
+        return;
+    }
+    int i = 0;
+    for (; i + kBlock <= n; i += kBlock, u += kBlock * du, v += kBlock * dv) {
+        sampleBlock(&block, pixels, stride, u, v, du, dv, kBlock);
+        std::memcpy(out + i, &block, sizeof(block));
+    }
+    if (i < n) {
+        int64_t back = n - kBlock - i;
+        sampleBlock(&block, pixels, stride, u + back * du, v + back * dv, du, dv, kBlock);
+        std::memcpy(out + (n - kBlock), &block, sizeof(block));
     }
 }
 
+inline void blendScaledRow(uint32_t* __restrict dest, const uint32_t* __restrict source, int n, uint32_t m) {
+    forBlocks(dest, source, n, [m](uint32_t* d, const uint32_t* s) {
+        if (classifyBlock(s) != BlockKind::Transparent) {
+            blendScaledBlock(d, s, static_cast<uint8_t>(m));
+        }
+    });
+}
+
 inline void blendRow(uint32_t* __restrict dest, const uint32_t* __restrict source, int n) {
-    int i = 0;
-    for (; i + kBlock <= n; i += kBlock) {
-        switch (classifyBlock(source + i)) {
+    forBlocks(dest, source, n, [](uint32_t* d, const uint32_t* s) {
+        switch (classifyBlock(s)) {
         case BlockKind::Transparent:
             break;
         case BlockKind::Opaque:
-            std::memcpy(dest + i, source + i, kBlock * sizeof(uint32_t));
+            std::memcpy(d, s, kBlock * sizeof(uint32_t));
             break;
         case BlockKind::Mixed:
-            blendBlock(dest + i, source + i);
+            blendBlock(d, s);
             break;
         }
-    }
-    for (; i < n; ++i) {
-        uint32_t s = source[i];
-        if (s >= kOpaque) {
-            dest[i] = s;
-        } else if (s != 0) {
-            dest[i] = over(dest[i], s);
+    });
+}
+
+// dest = the colour transform of source over dest for n pixels, a block at a time; transparent
+// blocks are skipped unless the transform colours them.
+inline void transformBlendRow(uint32_t* __restrict dest, const uint32_t* __restrict source, int n,
+                              const TintLanes& tint, bool coloursTransparent) {
+    forBlocks(dest, source, n, [&tint, coloursTransparent](uint32_t* d, const uint32_t* s) {
+        if (coloursTransparent || classifyBlock(s) != BlockKind::Transparent) {
+            Pixels p;
+            std::memcpy(&p, s, sizeof(p));
+            transformLanes(&p, &p, &tint);
+            blendPixels(d, &p);
         }
-    }
+    });
 }
 
 HIX_SPAN_KERNEL void blendSpan(uint32_t* __restrict dest, const uint32_t* __restrict source, int n,
@@ -253,46 +435,13 @@ HIX_SPAN_KERNEL void blendSpan(uint32_t* __restrict dest, const uint32_t* __rest
     }
 }
 
-// The general transform of n samples, block by block: transparent blocks stay transparent unless
-// the transform colours them, opaque ones take the cheaper opaque form and, when they stay opaque,
-// go straight to dest, leaving zeros in out. The rest of out is blended afterwards; blocks are
-// written with vector stores, so reading them back does not stall.
-inline void transformRow(uint32_t* __restrict out, uint32_t* __restrict dest,
-                         const uint32_t* __restrict source, int n, const ColorParams& color,
-                         const OpaqueTransform& opaque) {
-    uint32_t* opaqueTarget = opaque.alphaOut == 255 ? dest : out;
-    int i = 0;
-    for (; i + kBlock <= n; i += kBlock) {
-        BlockKind kind = classifyBlock(source + i);
-        if (kind == BlockKind::Opaque) {
-            for (int k = 0; k < kBlock; ++k) {
-                opaqueTarget[i + k] = opaque.apply(source[i + k]);
-            }
-            if (opaqueTarget == out) {
-                continue;
-            }
-        } else if (kind == BlockKind::Mixed || color.coloursTransparent) {
-            for (int k = 0; k < kBlock; ++k) {
-                out[i + k] = transformPixel(source[i + k], color);
-            }
-            continue;
-        }
-        std::fill_n(out + i, kBlock, 0);
-    }
-    for (; i < n; ++i) {
-        out[i] = transformPixel(source[i], color);
-    }
-}
-
-// Colours and blends a width x height block of samples into dest (strides in pixels), a row at a
-// time through buffer (width pixels).
+// Colours and blends a width x height block of samples into dest (strides in pixels).
 HIX_SPAN_KERNEL void blendTransformed(uint32_t* dest, ptrdiff_t destStride, const uint32_t* source,
-                                      ptrdiff_t sourceStride, int width, int height, const ColorParams& color,
-                                      uint32_t* buffer) {
-    OpaqueTransform opaque(color);
+                                      ptrdiff_t sourceStride, int width, int height,
+                                      const ColorParams& color) {
+    TintLanes tint(color);
     for (int y = 0; y < height; ++y, dest += destStride, source += sourceStride) {
-        transformRow(buffer, dest, source, width, color, opaque);
-        blendRow(dest, buffer, width);
+        transformBlendRow(dest, source, width, tint, color.coloursTransparent);
     }
 }
 
@@ -310,12 +459,9 @@ void finishSpan(uint32_t* dest, const uint32_t* samples, int n, const ColorParam
     case ColorParams::Kind::AlphaScale:
         blendSpan(dest, samples, n, color.alphaScale);
         break;
-    case ColorParams::Kind::General: {
-        std::vector<uint32_t>& transformed = scratch().transformed;
-        transformed.resize(static_cast<size_t>(n));
-        blendTransformed(dest, 0, samples, 0, n, 1, color, transformed.data());
+    case ColorParams::Kind::General:
+        blendTransformed(dest, 0, samples, 0, n, 1, color);
         break;
-    }
     }
 }
 
@@ -335,9 +481,7 @@ void drawTranslated(Bitmap& dest, const DrawSetup& s) {
         const uint32_t* from = src.row(q0 + dy) + (t0 + dx);
         int width = t1 - t0;
         if (s.color.kind == ColorParams::Kind::General) {
-            std::vector<uint32_t>& transformed = scratch().transformed;
-            transformed.resize(static_cast<size_t>(width));
-            blendTransformed(to, dest.width(), from, src.stride, width, q1 - q0, s.color, transformed.data());
+            blendTransformed(to, dest.width(), from, src.stride, width, q1 - q0, s.color);
         } else if (src.opaque && s.color.kind == ColorParams::Kind::Identity) {
             for (int y = q0; y < q1; ++y, to += dest.width(), from += src.stride) {
                 std::memcpy(to, from, static_cast<size_t>(width) * sizeof(uint32_t));
@@ -489,16 +633,18 @@ void drawAffine(Bitmap& dest, const DrawSetup& s) {
     int64_t innerVMax = s.smooth ? (src.height - 1) * kFixedOne - 1 : s.vMax;
     std::vector<uint32_t>& buffer = scratch().samples;
     buffer.resize(static_cast<size_t>(a.width));
+    const SpanSolver across(s.dux);
+    const SpanSolver down(s.dvx);
     for (int y = a.y; y < a.y + a.height; ++y) {
         int64_t ub = s.u0 + s.duy * y;
         int64_t vb = s.v0 + s.dvy * y;
-        auto [u0, u1] = solveSpan(ub, s.dux, s.uMin, s.uMax, a.x, a.x + a.width);
-        auto [c0, c1] = solveSpan(vb, s.dvx, s.vMin, s.vMax, u0, u1);
+        auto [u0, u1] = across.solve(ub, s.uMin, s.uMax, a.x, a.x + a.width);
+        auto [c0, c1] = down.solve(vb, s.vMin, s.vMax, u0, u1);
         if (c0 >= c1) {
             continue;
         }
-        auto [w0, w1] = solveSpan(ub, s.dux, 0, innerUMax, c0, c1);
-        auto [i0, i1] = solveSpan(vb, s.dvx, 0, innerVMax, w0, w1);
+        auto [w0, w1] = across.solve(ub, 0, innerUMax, c0, c1);
+        auto [i0, i1] = down.solve(vb, 0, innerVMax, w0, w1);
         i1 = std::max(i0, i1);
         uint32_t* samples = buffer.data() - c0;
         for (int x = c0; x < i0; ++x) {
@@ -507,13 +653,7 @@ void drawAffine(Bitmap& dest, const DrawSetup& s) {
         int64_t u = ub + s.dux * i0;
         int64_t v = vb + s.dvx * i0;
         if (s.smooth) {
-            for (int x = i0; x < i1; ++x, u += s.dux, v += s.dvx) {
-                const uint32_t* p = src.row(texelOf(v)) + texelOf(u);
-                uint32_t wx = weightOf(u);
-                uint64_t top = mixTexels(p[0], p[1], wx);
-                uint64_t bottom = mixTexels(p[src.stride], p[src.stride + 1], wx);
-                samples[x] = mixRows(top, bottom, weightOf(v));
-            }
+            sampleBilinear(samples + i0, src.pixels, src.stride, u, v, s.dux, s.dvx, i1 - i0);
         } else {
             for (int x = i0; x < i1; ++x, u += s.dux, v += s.dvx) {
                 samples[x] = src.at(texelOf(u), texelOf(v));
@@ -530,19 +670,25 @@ void drawAffine(Bitmap& dest, const DrawSetup& s) {
 
 HIX_SPAN_KERNEL void blendRect(uint32_t* dest, ptrdiff_t destStride, const uint32_t* source,
                                ptrdiff_t sourceStride, int width, int height, uint32_t alphaScale) {
-    for (int y = 0; y < height; ++y, dest += destStride, source += sourceStride) {
-        if (alphaScale == 255) {
+    if (alphaScale == 255) {
+        for (int y = 0; y < height; ++y, dest += destStride, source += sourceStride) {
             blendRow(dest, source, width);
-        } else {
+        }
+    } else {
+        for (int y = 0; y < height; ++y, dest += destStride, source += sourceStride) {
             blendScaledRow(dest, source, width, alphaScale);
         }
     }
 }
 
 HIX_SPAN_KERNEL void transformSpan(uint32_t* out, const uint32_t* in, int n, const ColorParams& transform) {
-    for (int i = 0; i < n; ++i) {
-        out[i] = transformPixel(in[i], transform);
-    }
+    TintLanes tint(transform);
+    forBlocks(out, in, n, [&tint](uint32_t* to, const uint32_t* from) {
+        Pixels p;
+        std::memcpy(&p, from, sizeof(p));
+        transformLanes(&p, &p, &tint);
+        std::memcpy(to, &p, sizeof(p));
+    });
 }
 
 void drawFast(Bitmap& dest, const DrawSetup& s) {

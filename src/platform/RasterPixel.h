@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/Geometry.h"
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+
+#include "platform/Geometry.h"
 
 // Per-pixel arithmetic of the rasteriser on premultiplied ARGB32 (alpha in bits 24..31, then red,
 // green, blue). Channel k sits at bits 8k: 0 blue, 1 green, 2 red, 3 alpha.
@@ -91,34 +91,6 @@ inline uint32_t transformPixel(uint32_t pixel, const ColorParams& t) {
     };
     return static_cast<uint32_t>(alphaOut) << 24 | channel(2) << 16 | channel(1) << 8 | channel(0);
 }
-
-// transformPixel for pixels of alpha 255, with the per-pixel factors computed once: the same
-// float operations in the same order, so the same bits.
-struct OpaqueTransform {
-    float mult[3];
-    float offset[3];
-    int32_t alphaOut;
-
-    explicit OpaqueTransform(const ColorParams& t) {
-        float alpha = clampChannel(255.0f * t.mult[3] + t.offset[3]);
-        alphaOut = static_cast<int32_t>(alpha + 0.5f);
-        float f = alpha / 255.0f;
-        for (int k = 0; k < 3; ++k) {
-            mult[k] = t.mult[k] * f;
-            offset[k] = t.offset[k] * (alpha / 255.0f);
-        }
-    }
-
-    uint32_t apply(uint32_t pixel) const {
-        auto channel = [&](int k) {
-            float c = static_cast<float>(static_cast<int32_t>(channelOf(pixel, k)));
-            int32_t v = static_cast<int32_t>(c * mult[k] + offset[k] + 0.5f);
-            v = v > 0 ? v : 0;
-            return static_cast<uint32_t>(v < alphaOut ? v : alphaOut);
-        };
-        return static_cast<uint32_t>(alphaOut) << 24 | channel(2) << 16 | channel(1) << 8 | channel(0);
-    }
-};
 
 inline ColorParams makeColorParams(const ColorTransform* transform) {
     ColorParams p;

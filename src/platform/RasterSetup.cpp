@@ -161,44 +161,6 @@ bool prepareDraw(const Bitmap& dest, const Bitmap& source, const Matrix& matrix,
     return !s.area.isEmpty();
 }
 
-std::pair<int, int> solveSpan(int64_t base, int64_t step, int64_t lo, int64_t hi, int from, int to) {
-    if (from >= to) {
-        return {from, from};
-    }
-    if (step == 0) {
-        return lo <= base && base <= hi ? std::pair{from, to} : std::pair{from, from};
-    }
-    // The affine path solves four of these per row, so the bounds are estimated in floating point
-    // (no 64-bit division) and then settled exactly; the estimate is off by at most one or two.
-    auto inside = [&](int64_t x) {
-        int64_t p = base + step * x;
-        return lo <= p && p <= hi;
-    };
-    auto estimate = [&](int64_t bound) {
-        double x = std::ceil(static_cast<double>(bound - base) / static_cast<double>(step));
-        return static_cast<int64_t>(std::clamp<double>(x, from, to));
-    };
-    // Where the run starts for a rising (or falling) expression, from the lower (or upper) bound.
-    int64_t first = estimate(step > 0 ? lo : hi);
-    while (first > from && inside(first - 1)) {
-        --first;
-    }
-    while (first < to && !inside(first)) {
-        if (step > 0 ? base + step * first > hi : base + step * first < lo) {
-            return {static_cast<int>(first), static_cast<int>(first)};
-        }
-        ++first;
-    }
-    int64_t last = std::max(first, estimate(step > 0 ? hi : lo));
-    while (last < to && inside(last)) {
-        ++last;
-    }
-    while (last > first && !inside(last - 1)) {
-        --last;
-    }
-    return {static_cast<int>(first), static_cast<int>(last)};
-}
-
 IntRect clipToBounds(const IntRect& rect, int width, int height) {
     if (rect.width <= 0 || rect.height <= 0) {
         return {};
