@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 // The span kernels are plain loops the compiler vectorises. On x86-64 Linux, GCC also builds them
@@ -13,14 +14,15 @@
 #else
 #define HIX_SPAN_KERNEL
 #endif
+// On the helpers a kernel calls, lambdas included: the kernel's AVX2 build reaches them only when
+// they are inlined into it.
+#define HIX_INLINE __attribute__((always_inline))
 
 namespace platform::raster {
 
 namespace {
 
 constexpr uint32_t kPairMask = 0x00FF00FF;
-constexpr uint64_t kWideLanes = 0x0000FFFF0000FFFF;
-constexpr uint32_t kOpaque = 0xFF000000;
 // Blocks of this many pixels are skipped when transparent and copied when opaque; the blend inside
 // a block vectorises.
 constexpr int kBlock = 8;
@@ -45,7 +47,7 @@ Scratch& scratch() {
 enum class BlockKind { Transparent, Opaque, Mixed };
 
 // Whole 64-bit words make the test cheap enough to run on every block.
-inline BlockKind classifyBlock(const uint32_t* source) {
+HIX_INLINE inline BlockKind classifyBlock(const uint32_t* source) {
     // Loaded one by one: through an array the compiler goes by way of the stack.
     uint64_t w0;
     uint64_t w1;
@@ -77,15 +79,14 @@ using Floats = float __attribute__((vector_size(kBlock * 4)));
 
 // channels * factor / 255 rounded in each 16-bit lane. The vectors pass by pointer: the default
 // build has no AVX, and vector values crossing a call would change the calling convention.
-[[gnu::always_inline]] inline void scaleLanes(Pixels* out, const Pixels* channels, const Pixels* factor) {
+HIX_INLINE inline void scaleLanes(Pixels* out, const Pixels* channels, const Pixels* factor) {
     Lanes t = reinterpret_cast<Lanes>(*channels) * reinterpret_cast<Lanes>(*factor) + 128;
     *out = reinterpret_cast<Pixels>((t + (t >> 8)) >> 8);
 }
 
 // dest = s + dest * factor / 255 per channel, every byte added apart (wrapping as a byte does); the
 // factor, 255 less the alpha, stands in both 16-bit halves of each pixel.
-[[gnu::always_inline]] inline void blendLanes(uint32_t* __restrict dest, const Pixels* s,
-                                              const Pixels* factor) {
+HIX_INLINE inline void blendLanes(uint32_t* __restrict dest, const Pixels* s, const Pixels* factor) {
     Pixels d;
     std::memcpy(&d, dest, sizeof(d));
     Pixels even = d & kPairMask;
@@ -97,20 +98,21 @@ using Floats = float __attribute__((vector_size(kBlock * 4)));
 }
 
 // dest = s over dest for a block.
-[[gnu::always_inline]] inline void blendPixels(uint32_t* __restrict dest, const Pixels* s) {
+HIX_INLINE inline void blendPixels(uint32_t* __restrict dest, const Pixels* s) {
     Pixels factor = 255 - (*s >> 24);
     factor |= factor << 16;
     blendLanes(dest, s, &factor);
 }
 
-inline void blendBlock(uint32_t* __restrict dest, const uint32_t* __restrict source) {
+HIX_INLINE inline void blendBlock(uint32_t* __restrict dest, const uint32_t* __restrict source) {
     Pixels s;
     std::memcpy(&s, source, sizeof(s));
     blendPixels(dest, &s);
 }
 
 // blendBlock of the source scaled by m / 255, in one pass.
-inline void blendScaledBlock(uint32_t* __restrict dest, const uint32_t* __restrict source, uint8_t m) {
+HIX_INLINE inline void blendScaledBlock(uint32_t* __restrict dest, const uint32_t* __restrict source,
+                                        uint8_t m) {
     Pixels s;
     std::memcpy(&s, source, sizeof(s));
     Pixels scale = Pixels{} + (uint32_t{m} | uint32_t{m} << 16);
@@ -128,36 +130,47 @@ inline void blendScaledBlock(uint32_t* __restrict dest, const uint32_t* __restri
 struct TintLanes {
     Floats mult[4];
     Floats offset[4];
+    // Without offsets the additions of +0 change no result, and are left out.
+    bool offsets = false;
+    bool coloursTransparent = false;
 
-    explicit TintLanes(const ColorParams& t) {
+    explicit TintLanes(const ColorParams& t) : coloursTransparent(t.coloursTransparent) {
         for (int k = 0; k < 4; ++k) {
             mult[k] = Floats{} + t.mult[k];
             offset[k] = Floats{} + t.offset[k];
+            offsets = offsets || t.offset[k] != 0;
         }
     }
 };
 
 // clampChannel in every lane.
-[[gnu::always_inline]] inline void clampLanes(Floats* v) {
+HIX_INLINE inline void clampLanes(Floats* v) {
     Ints magnitude = reinterpret_cast<Ints>(*v) & 0x7FFFFFFF;
     Ints below = reinterpret_cast<Ints>(*v - 255.0f) & 0x7FFFFFFF;
     *v = 0.5f * (reinterpret_cast<Floats>(magnitude) - reinterpret_cast<Floats>(below) + 255.0f);
 }
 
 // transformPixel of each pixel of a block: the same float operations in the same order, lane by
-// lane, so the same bits.
-[[gnu::always_inline]] inline void transformLanes(Pixels* out, const Pixels* in, const TintLanes* t) {
+// lane, so the same bits. Offsets tells whether the transform has any (TintLanes::offsets).
+template <bool Offsets>
+HIX_INLINE inline void transformLanes(Pixels* out, const Pixels* in, const TintLanes* t) {
     Ints a = reinterpret_cast<Ints>(*in >> 24);
-    Floats alpha = __builtin_convertvector(a, Floats) * t->mult[3] + t->offset[3];
+    Floats alpha = __builtin_convertvector(a, Floats) * t->mult[3];
+    if constexpr (Offsets) {
+        alpha += t->offset[3];
+    }
     clampLanes(&alpha);
     Ints alphaOut = __builtin_convertvector(alpha + 0.5f, Ints);
     Ints many = a > 1;
     Floats f = alpha / __builtin_convertvector((a & many) | (1 & ~many), Floats);
-    Floats share = alpha / 255.0f;
     Pixels result = reinterpret_cast<Pixels>(alphaOut) << 24;
     for (int k = 0; k < 3; ++k) {
         Floats c = __builtin_convertvector(reinterpret_cast<Ints>((*in >> (8 * k)) & 0xFF), Floats);
-        Ints v = __builtin_convertvector(c * (t->mult[k] * f) + t->offset[k] * share + 0.5f, Ints);
+        Floats value = c * (t->mult[k] * f);
+        if constexpr (Offsets) {
+            value += t->offset[k] * (alpha / 255.0f);
+        }
+        Ints v = __builtin_convertvector(value + 0.5f, Ints);
         v &= v > 0;
         Ints below = v < alphaOut;
         v = (v & below) | (alphaOut & ~below);
@@ -168,8 +181,7 @@ struct TintLanes {
 
 // Copies n < kBlock pixels in pieces of fixed size, which compile to plain moves (a loop would
 // become a call to memcpy).
-[[gnu::always_inline]] inline void copyShort(uint32_t* __restrict to, const uint32_t* __restrict from,
-                                             int n) {
+HIX_INLINE inline void copyShort(uint32_t* __restrict to, const uint32_t* __restrict from, int n) {
     if (n & 4) {
         std::memcpy(to, from, 4 * sizeof(uint32_t));
         to += 4;
@@ -188,8 +200,8 @@ struct TintLanes {
 // Runs kernel(dest, source) on n < kBlock pixels as a whole block: the source padded with
 // transparent pixels, the padding's results dropped.
 template <class Kernel>
-[[gnu::always_inline]] inline void paddedBlock(uint32_t* __restrict dest, const uint32_t* __restrict source,
-                                               int n, const Kernel& kernel) {
+HIX_INLINE inline void paddedBlock(uint32_t* __restrict dest, const uint32_t* __restrict source, int n,
+                                   const Kernel& kernel) {
     uint32_t d[kBlock] = {};
     uint32_t s[kBlock] = {};
     copyShort(d, dest, n);
@@ -204,8 +216,7 @@ template <class Kernel>
 // the row (so that no pixel is blended twice) and stored last; a shorter row is one padded block.
 // source may be dest.
 template <class Kernel>
-[[gnu::always_inline]] inline void forBlocks(uint32_t* dest, const uint32_t* source, int n,
-                                             const Kernel& kernel) {
+HIX_INLINE inline void forBlocks(uint32_t* dest, const uint32_t* source, int n, const Kernel& kernel) {
     if (n < kBlock) {
         if (n > 0) {
             paddedBlock(dest, source, n, kernel);
@@ -226,60 +237,6 @@ template <class Kernel>
         kernel(lastDest, lastSource);
         std::memcpy(dest + (n - kBlock), lastDest, sizeof(lastDest));
     }
-}
-
-// Bilinear samples of a block from the four texels of each footprint and the weights of its right
-// column and lower row (0..127, in both 16-bit halves of a lane): each channel weighed
-// horizontally in 16-bit lanes, then vertically with the 14-bit sum split as in mixLaneRows, so
-// that the result is the exact weighted sum truncated, as mixTexels and mixRows compute it.
-[[gnu::always_inline]] inline void mixBlock(Pixels* out, const uint32_t* topLeft, const uint32_t* topRight,
-                                            const uint32_t* bottomLeft, const uint32_t* bottomRight,
-                                            const uint32_t* right, const uint32_t* lower) {
-    Pixels tl;
-    Pixels tr;
-    Pixels bl;
-    Pixels br;
-    Pixels wx;
-    Pixels wy;
-    std::memcpy(&tl, topLeft, sizeof(tl));
-    std::memcpy(&tr, topRight, sizeof(tr));
-    std::memcpy(&bl, bottomLeft, sizeof(bl));
-    std::memcpy(&br, bottomRight, sizeof(br));
-    std::memcpy(&wx, right, sizeof(wx));
-    std::memcpy(&wy, lower, sizeof(wy));
-    Lanes w = reinterpret_cast<Lanes>(wx);
-    Lanes iw = 128 - w;
-    Lanes h = reinterpret_cast<Lanes>(wy);
-    Lanes ih = 128 - h;
-    Pixels result{};
-    for (int shift = 0; shift < 16; shift += 8) {
-        Lanes top = reinterpret_cast<Lanes>((tl >> shift) & kPairMask) * iw +
-                    reinterpret_cast<Lanes>((tr >> shift) & kPairMask) * w;
-        Lanes bottom = reinterpret_cast<Lanes>((bl >> shift) & kPairMask) * iw +
-                       reinterpret_cast<Lanes>((br >> shift) & kPairMask) * w;
-        Lanes hi = (top >> 7) * ih + (bottom >> 7) * h;
-        Lanes lo = (top & 127) * ih + (bottom & 127) * h;
-        result |= reinterpret_cast<Pixels>((hi + (lo >> 7)) >> 7) << shift;
-    }
-    *out = result;
-}
-
-// The four channels of a pixel in 16-bit lanes: blue, red, green, alpha from the low end.
-inline uint64_t expand(uint32_t p) {
-    return (p & kPairMask) | (uint64_t{p & 0xFF00FF00u} << 24);
-}
-
-// Mixes two rows of horizontally weighted texels (16-bit lanes, weights summing to 128) with the
-// vertical weight, truncating the 14-bit fraction.
-inline uint32_t mixRows(uint64_t top, uint64_t bottom, uint32_t wy) {
-    uint64_t even = (top & kWideLanes) * (128 - wy) + (bottom & kWideLanes) * wy;
-    uint64_t odd = ((top >> 16) & kWideLanes) * (128 - wy) + ((bottom >> 16) & kWideLanes) * wy;
-    return static_cast<uint32_t>(((even >> 14) & 0xFF) | ((even >> 38) & 0xFF00) | ((odd << 2) & 0xFF0000) |
-                                 ((odd >> 22) & kOpaque));
-}
-
-inline uint64_t mixTexels(uint32_t left, uint32_t right, uint32_t wx) {
-    return expand(left) * (128 - wx) + expand(right) * wx;
 }
 
 // The texels at columns[k] and the next one, for n columns whose two texels both exist.
@@ -319,86 +276,137 @@ HIX_SPAN_KERNEL void mixLaneRows(uint32_t* __restrict out, const uint16_t* __res
     }
 }
 
-inline uint32_t weightOf(int64_t position) {
+HIX_INLINE inline uint32_t weightOf(int64_t position) {
     return static_cast<uint32_t>(position >> 9) & 127;
 }
 
-inline int texelOf(int64_t position) {
+HIX_INLINE inline int texelOf(int64_t position) {
     return static_cast<int>(position >> kFixedBits);
 }
 
-uint32_t texelOrZero(const SourceView& src, int x, int y) {
+HIX_INLINE inline uint32_t texelOrZero(const SourceView& src, int x, int y) {
     return x >= 0 && x < src.width && y >= 0 && y < src.height ? src.at(x, y) : 0;
 }
 
-uint32_t bilinearChecked(const SourceView& src, int64_t u, int64_t v) {
-    int x = texelOf(u);
-    int y = texelOf(v);
-    uint32_t wx = weightOf(u);
-    uint64_t top = mixTexels(texelOrZero(src, x, y), texelOrZero(src, x + 1, y), wx);
-    uint64_t bottom = mixTexels(texelOrZero(src, x, y + 1), texelOrZero(src, x + 1, y + 1), wx);
-    return mixRows(top, bottom, weightOf(v));
-}
+// The four texels and the low 32 bits of the source positions (which hold the weights) of the
+// bilinear footprints of a block of pixels, lane by lane.
+struct Footprints {
+    Pixels topLeft;
+    Pixels topRight;
+    Pixels bottomLeft;
+    Pixels bottomRight;
+    Pixels across;
+    Pixels down;
+};
 
-// Bilinear samples of count <= kBlock pixels whose footprints all lie inside the source, from
-// position (u, v) stepping (du, dv) per pixel, into a block: texels are gathered one by one and
-// weighed in vector lanes.
-[[gnu::always_inline]] inline void sampleBlock(Pixels* out, const uint32_t* __restrict pixels,
-                                               ptrdiff_t stride, int64_t u, int64_t v, int64_t du, int64_t dv,
-                                               int count) {
-    uint32_t tl[kBlock] = {};
-    uint32_t tr[kBlock] = {};
-    uint32_t bl[kBlock] = {};
-    uint32_t br[kBlock] = {};
-    uint32_t wx[kBlock] = {};
-    uint32_t wy[kBlock] = {};
-    for (int k = 0; k < count; ++k, u += du, v += dv) {
-        const uint32_t* p = pixels + static_cast<ptrdiff_t>(texelOf(v)) * stride + texelOf(u);
-        tl[k] = p[0];
-        tr[k] = p[1];
-        bl[k] = p[stride];
-        br[k] = p[stride + 1];
-        wx[k] = weightOf(u) * 0x10001;
-        wy[k] = weightOf(v) * 0x10001;
+// Bilinear samples of a block from its footprints: each channel weighed horizontally in 16-bit
+// lanes, then vertically with the 14-bit sum split as in mixLaneRows, so that the result is the
+// exact weighted sum, truncated. The weights of the right column and the lower row (0..127) are
+// bits 9 to 15 of the positions; they stand in both 16-bit halves of a lane.
+HIX_INLINE inline void mixBlock(Pixels* out, const Footprints& f) {
+    Pixels wx = (f.across >> 9) & 127;
+    Pixels wy = (f.down >> 9) & 127;
+    wx |= wx << 16;
+    wy |= wy << 16;
+    Lanes w = reinterpret_cast<Lanes>(wx);
+    Lanes iw = 128 - w;
+    Lanes h = reinterpret_cast<Lanes>(wy);
+    Lanes ih = 128 - h;
+    Pixels result{};
+    for (int shift = 0; shift < 16; shift += 8) {
+        Lanes top = reinterpret_cast<Lanes>((f.topLeft >> shift) & kPairMask) * iw +
+                    reinterpret_cast<Lanes>((f.topRight >> shift) & kPairMask) * w;
+        Lanes bottom = reinterpret_cast<Lanes>((f.bottomLeft >> shift) & kPairMask) * iw +
+                       reinterpret_cast<Lanes>((f.bottomRight >> shift) & kPairMask) * w;
+        Lanes hi = (top >> 7) * ih + (bottom >> 7) * h;
+        Lanes lo = (top & 127) * ih + (bottom & 127) * h;
+        result |= reinterpret_cast<Pixels>((hi + (lo >> 7)) >> 7) << shift;
     }
-    mixBlock(out, tl, tr, bl, br, wx, wy);
+    *out = result;
 }
 
-// Bilinear samples of n pixels whose footprints all lie inside the source, from position (u, v)
-// stepping (du, dv) per pixel. As in forBlocks, a row that does not divide into blocks ends with a
-// block overlapping the one before.
-HIX_SPAN_KERNEL void sampleBilinear(uint32_t* __restrict out, const uint32_t* __restrict pixels,
-                                    ptrdiff_t stride, int64_t u, int64_t v, int64_t du, int64_t dv, int n) {
+// Lane K of a block's footprints: pixel x + K of a row whose source position at pixel x is (u, v),
+// stepping (du, dv) per pixel. A footprint outside [inner0, inner1) may reach beyond the source,
+// where texels are transparent; a lane at or past `end` is left as it is. The lane is a constant,
+// so the texels go straight into vector registers: written to memory and read back as a vector,
+// they would wait for each store.
+template <int K>
+HIX_INLINE inline void gatherLane(Footprints* f, const SourceView& src, int64_t u, int64_t v, int64_t du,
+                                  int64_t dv, int x, int inner0, int inner1, int end) {
+    x += K;
+    if (x >= end) {
+        return;
+    }
+    u += du * K;
+    v += dv * K;
+    int tx = texelOf(u);
+    int ty = texelOf(v);
+    if (x >= inner0 && x < inner1) {
+        const uint32_t* p = src.row(ty) + tx;
+        f->topLeft[K] = p[0];
+        f->topRight[K] = p[1];
+        f->bottomLeft[K] = p[src.stride];
+        f->bottomRight[K] = p[src.stride + 1];
+    } else {
+        f->topLeft[K] = texelOrZero(src, tx, ty);
+        f->topRight[K] = texelOrZero(src, tx + 1, ty);
+        f->bottomLeft[K] = texelOrZero(src, tx, ty + 1);
+        f->bottomRight[K] = texelOrZero(src, tx + 1, ty + 1);
+    }
+    f->across[K] = static_cast<uint32_t>(u);
+    f->down[K] = static_cast<uint32_t>(v);
+}
+
+template <int... K>
+HIX_INLINE inline void gatherLanes(Footprints* f, const SourceView& src, int64_t u, int64_t v, int64_t du,
+                                   int64_t dv, int x, int inner0, int inner1, int end,
+                                   std::integer_sequence<int, K...>) {
+    (gatherLane<K>(f, src, u, v, du, dv, x, inner0, inner1, end), ...);
+}
+
+// The bilinear samples of pixels [from, to) of a row into out, the source position of pixel x being
+// (ub + du * x, vb + dv * x); the footprints of [inner0, inner1) lie inside the source. As in
+// forBlocks, a row that does not divide into blocks ends with a block overlapping the one before.
+HIX_SPAN_KERNEL void sampleBilinearRow(uint32_t* __restrict out, const SourceView& src, int64_t ub,
+                                       int64_t vb, int64_t du, int64_t dv, int from, int to, int inner0,
+                                       int inner1) {
     Pixels block;
+    auto sample = [&](int x) HIX_INLINE {
+        Footprints f{};
+        gatherLanes(&f, src, ub + du * x, vb + dv * x, du, dv, x, inner0, inner1, to,
+                    std::make_integer_sequence<int, kBlock>{});
+        mixBlock(&block, f);
+    };
+    const int n = to - from;
     if (n < kBlock) {
-        sampleBlock(&block, pixels, stride, u, v, du, dv, n);
+        sample(from);
         uint32_t samples[kBlock];
         std::memcpy(samples, &block, sizeof(block));
         copyShort(out, samples, n);
         return;
     }
     int i = 0;
-    for (; i + kBlock <= n; i += kBlock, u += kBlock * du, v += kBlock * dv) {
-        sampleBlock(&block, pixels, stride, u, v, du, dv, kBlock);
+    for (; i + kBlock <= n; i += kBlock) {
+        sample(from + i);
         std::memcpy(out + i, &block, sizeof(block));
     }
     if (i < n) {
-        int64_t back = n - kBlock - i;
-        sampleBlock(&block, pixels, stride, u + back * du, v + back * dv, du, dv, kBlock);
+        sample(to - kBlock);
         std::memcpy(out + (n - kBlock), &block, sizeof(block));
     }
 }
 
-inline void blendScaledRow(uint32_t* __restrict dest, const uint32_t* __restrict source, int n, uint32_t m) {
-    forBlocks(dest, source, n, [m](uint32_t* d, const uint32_t* s) {
+HIX_INLINE inline void blendScaledRow(uint32_t* __restrict dest, const uint32_t* __restrict source, int n,
+                                      uint32_t m) {
+    forBlocks(dest, source, n, [m](uint32_t* d, const uint32_t* s) HIX_INLINE {
         if (classifyBlock(s) != BlockKind::Transparent) {
             blendScaledBlock(d, s, static_cast<uint8_t>(m));
         }
     });
 }
 
-inline void blendRow(uint32_t* __restrict dest, const uint32_t* __restrict source, int n) {
-    forBlocks(dest, source, n, [](uint32_t* d, const uint32_t* s) {
+HIX_INLINE inline void blendRow(uint32_t* __restrict dest, const uint32_t* __restrict source, int n) {
+    forBlocks(dest, source, n, [](uint32_t* d, const uint32_t* s) HIX_INLINE {
         switch (classifyBlock(s)) {
         case BlockKind::Transparent:
             break;
@@ -414,13 +422,14 @@ inline void blendRow(uint32_t* __restrict dest, const uint32_t* __restrict sourc
 
 // dest = the colour transform of source over dest for n pixels, a block at a time; transparent
 // blocks are skipped unless the transform colours them.
-inline void transformBlendRow(uint32_t* __restrict dest, const uint32_t* __restrict source, int n,
-                              const TintLanes& tint, bool coloursTransparent) {
-    forBlocks(dest, source, n, [&tint, coloursTransparent](uint32_t* d, const uint32_t* s) {
-        if (coloursTransparent || classifyBlock(s) != BlockKind::Transparent) {
+template <bool Offsets>
+HIX_INLINE inline void transformBlendRow(uint32_t* __restrict dest, const uint32_t* __restrict source, int n,
+                                         const TintLanes& tint) {
+    forBlocks(dest, source, n, [&tint](uint32_t* d, const uint32_t* s) HIX_INLINE {
+        if (tint.coloursTransparent || classifyBlock(s) != BlockKind::Transparent) {
             Pixels p;
             std::memcpy(&p, s, sizeof(p));
-            transformLanes(&p, &p, &tint);
+            transformLanes<Offsets>(&p, &p, &tint);
             blendPixels(d, &p);
         }
     });
@@ -441,7 +450,11 @@ HIX_SPAN_KERNEL void blendTransformed(uint32_t* dest, ptrdiff_t destStride, cons
                                       const ColorParams& color) {
     TintLanes tint(color);
     for (int y = 0; y < height; ++y, dest += destStride, source += sourceStride) {
-        transformBlendRow(dest, source, width, tint, color.coloursTransparent);
+        if (tint.offsets) {
+            transformBlendRow<true>(dest, source, width, tint);
+        } else {
+            transformBlendRow<false>(dest, source, width, tint);
+        }
     }
 }
 
@@ -646,23 +659,18 @@ void drawAffine(Bitmap& dest, const DrawSetup& s) {
         auto [w0, w1] = across.solve(ub, 0, innerUMax, c0, c1);
         auto [i0, i1] = down.solve(vb, 0, innerVMax, w0, w1);
         i1 = std::max(i0, i1);
-        uint32_t* samples = buffer.data() - c0;
-        for (int x = c0; x < i0; ++x) {
-            samples[x] = bilinearChecked(src, ub + s.dux * x, vb + s.dvx * x);
-        }
-        int64_t u = ub + s.dux * i0;
-        int64_t v = vb + s.dvx * i0;
+        uint32_t* samples = buffer.data();
         if (s.smooth) {
-            sampleBilinear(samples + i0, src.pixels, src.stride, u, v, s.dux, s.dvx, i1 - i0);
+            sampleBilinearRow(samples, src, ub, vb, s.dux, s.dvx, c0, c1, i0, i1);
         } else {
-            for (int x = i0; x < i1; ++x, u += s.dux, v += s.dvx) {
+            // Without smoothing a pixel reads one texel, and the inner run is the whole run.
+            int64_t u = ub + s.dux * c0;
+            int64_t v = vb + s.dvx * c0;
+            for (int x = 0; x < c1 - c0; ++x, u += s.dux, v += s.dvx) {
                 samples[x] = src.at(texelOf(u), texelOf(v));
             }
         }
-        for (int x = i1; x < c1; ++x) {
-            samples[x] = bilinearChecked(src, ub + s.dux * x, vb + s.dvx * x);
-        }
-        finishSpan(dest.row(y) + c0, samples + c0, c1 - c0, s.color, src.opaque && !s.smooth);
+        finishSpan(dest.row(y) + c0, samples, c1 - c0, s.color, src.opaque && !s.smooth);
     }
 }
 
@@ -683,10 +691,11 @@ HIX_SPAN_KERNEL void blendRect(uint32_t* dest, ptrdiff_t destStride, const uint3
 
 HIX_SPAN_KERNEL void transformSpan(uint32_t* out, const uint32_t* in, int n, const ColorParams& transform) {
     TintLanes tint(transform);
-    forBlocks(out, in, n, [&tint](uint32_t* to, const uint32_t* from) {
+    // The transform always carries offsets here: an opaque bitmap's alpha is set by one.
+    forBlocks(out, in, n, [&tint](uint32_t* to, const uint32_t* from) HIX_INLINE {
         Pixels p;
         std::memcpy(&p, from, sizeof(p));
-        transformLanes(&p, &p, &tint);
+        transformLanes<true>(&p, &p, &tint);
         std::memcpy(to, &p, sizeof(p));
     });
 }

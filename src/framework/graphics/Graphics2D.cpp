@@ -132,17 +132,27 @@ void Graphics2D::drawImage(const ImageInst& img, double x, double y) {
 }
 
 void Graphics2D::blitImage(const ImageInst& img, double tX, double tY) {
+    blitImage(img, tX, tY, img.srcRect());
+}
+
+void Graphics2D::blitImage(const ImageInst& img, double tX, double tY, const platform::IntRect& part) {
     const platform::Matrix& m = mState->affineMatrix;
     int dx = 0;
     int dy = 0;
     if (!nearestPixel(m.tx + tX + img.destPt.x, dx) || !nearestPixel(m.ty + tY + img.destPt.y, dy)) {
         return;
     }
+    // The part's corner is added after rounding, so that the part lands exactly where it lies in
+    // the whole image.
+    dx += part.x;
+    dy += part.y;
     if (img.useColor) {
         // A whole-pixel translation samples every texel exactly once, so this is the tinted copy.
-        mData->draw(img.pixels(), platform::Matrix::translation(dx, dy), &img.colorTransform());
+        // The image's tint only multiplies, so the transparent rest would stay transparent.
+        mData->draw(img.pixels(), platform::Matrix::translation(dx, dy), &img.colorTransform(), nullptr,
+                    false, &part);
     } else {
-        mData->copyPixels(img.pixels(), img.srcRect(), dx, dy, true);
+        mData->copyPixels(img.pixels(), part, dx, dy, true);
     }
 }
 

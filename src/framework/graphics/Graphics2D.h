@@ -61,6 +61,9 @@ public:
     // The image's cel unscaled and unclipped, its top-left at the matrix translation + (tX, tY) +
     // the image's destPt, rounded to the nearest pixel; tinted while useColor is set.
     void blitImage(const ImageInst& img, double tX = 0, double tY = 0);
+    // blitImage of only the part (a rectangle of the cel) outside which the cel is transparent: the
+    // same pixels, without going over the transparent rest.
+    void blitImage(const ImageInst& img, double tX, double tY, const platform::IntRect& part);
     // Blends the packed straight ARGB colour over a device rectangle, whose edges round to the
     // nearest pixel; the matrix and the clip do not apply.
     void fillRect(double x, double y, double w, double h, uint32_t color);

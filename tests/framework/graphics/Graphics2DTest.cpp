@@ -283,6 +283,35 @@ TEST(Graphics2DDraw, BlitRoundsItsDestinationToTheNearestPixel) {
     }
 }
 
+// The part of an image outside which it is transparent draws exactly what the whole image draws,
+// wherever the destination rounds to and whether tinted or not.
+TEST(Graphics2DDraw, BlitOfTheDrawnPartEqualsTheWholeBlit) {
+    // A 7 x 6 picture, transparent but for a translucent and an opaque pixel inside (2, 1, 3, 4).
+    std::vector<uint32_t> argb(7 * 6, 0);
+    argb[1 * 7 + 4] = 0x80FF8040;
+    argb[4 * 7 + 2] = 0xFF2060A0;
+    ImageInst img = imageOf(bitmapOf(7, 6, argb));
+    const platform::IntRect part{2, 1, 3, 4};
+    for (double at : {3.0, 3.4, 3.5, 3.6, -2.5, 0.49999999999999994}) {
+        for (bool tinted : {false, true}) {
+            img.useColor = tinted;
+            img.setColor(2, 0.5, 1.5, 0.25);
+            img.destPt = {1.25, at};
+            const Bitmap before = bitmapOf(12, 12, std::vector<uint32_t>(144, 0xFF336699));
+            Bitmap whole = before;
+            Bitmap drawn = before;
+            Graphics2D g(whole);
+            g.translate(at, 0.25);
+            g.blitImage(img, 0.5, 1);
+            Graphics2D h(drawn);
+            h.translate(at, 0.25);
+            h.blitImage(img, 0.5, 1, part);
+            EXPECT_EQ(drawn, whole) << at << (tinted ? " tinted" : "");
+            EXPECT_NE(drawn, before) << at;
+        }
+    }
+}
+
 TEST(Graphics2DDraw, FillRectBlendsIgnoringMatrixAndClip) {
     Bitmap target(6, 6, false, WHITE);
     Graphics2D g(target);

@@ -34,8 +34,10 @@ public:
     std::string imageId;
     // Computed by calcMatrix once the values are final.
     platform::Matrix matrix;
-    // The frame's pre-transformed picture, made by the first cached draw of the frame.
+    // The frame's pre-transformed picture, made by the first cached draw of the frame, and the part
+    // of it outside which it is transparent, which is all a draw copies.
     std::unique_ptr<ImageInst> cache;
+    platform::IntRect cacheDrawn;
 
     bool isShown() const { return frame >= 0; }
     bool hasImage() const { return image != nullptr || !imageId.empty(); }

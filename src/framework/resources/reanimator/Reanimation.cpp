@@ -54,10 +54,40 @@ std::optional<Edges> mappedEdges(const platform::Matrix& m, double w, double h) 
     return Edges{std::floor(e.left), std::floor(e.top), std::ceil(e.right), std::ceil(e.bottom)};
 }
 
+// The smallest rectangle outside which the bitmap is transparent (empty when it all is). A turned
+// part leaves its picture's corners transparent, and most images have transparent margins.
+platform::IntRect drawnPart(const platform::Bitmap& bitmap) {
+    int left = bitmap.width();
+    int right = 0;
+    int top = bitmap.height();
+    int bottom = 0;
+    for (int y = 0; y < bitmap.height(); ++y) {
+        const uint32_t* row = bitmap.row(y);
+        int x = 0;
+        while (x < bitmap.width() && row[x] == 0) {
+            ++x;
+        }
+        if (x == bitmap.width()) {
+            continue;
+        }
+        int end = bitmap.width();
+        while (row[end - 1] == 0) {
+            --end;
+        }
+        left = std::min(left, x);
+        right = std::max(right, end);
+        top = std::min(top, y);
+        bottom = y + 1;
+    }
+    return right > left ? platform::IntRect{left, top, right - left, bottom - top} : platform::IntRect{};
+}
+
 // The image pre-transformed into a picture of its own, whose destPt is its top-left corner in the
-// animation's coordinates. Nothing for a placement with no area (a scale of 0), one that is not
-// finite, or one too large for a bitmap: such a frame is not drawn.
-std::unique_ptr<ImageInst> makePicture(const platform::Matrix& matrix, const ImageInst& image) {
+// animation's coordinates, and the part of it a draw copies (drawnPart). Nothing for a placement
+// with no area (a scale of 0), one that is not finite, or one too large for a bitmap: such a frame
+// is not drawn.
+std::unique_ptr<ImageInst> makePicture(const platform::Matrix& matrix, const ImageInst& image,
+                                       platform::IntRect& drawn) {
     std::optional<Edges> e = mappedEdges(matrix, image.width(), image.height());
     if (!e) {
         return nullptr;
@@ -73,6 +103,7 @@ std::unique_ptr<ImageInst> makePicture(const platform::Matrix& matrix, const Ima
     platform::Matrix placed = matrix;
     placed.translate(-e->left, -e->top);
     pixels.draw(image.pixels(), placed, nullptr, nullptr, true);
+    drawn = drawnPart(pixels);
     auto picture = std::make_unique<ImageInst>(std::make_shared<ImageData>(std::move(pixels)));
     picture->destPt = {e->left, e->top};
     return picture;
@@ -263,13 +294,18 @@ void Reanimation::drawCachedPart(Graphics2D& g, size_t index) {
         return;
     }
     ImageInst* picture = nullptr;
+    const platform::IntRect* drawn = nullptr;
     if (ImageInst* replacement = overrideOf(index)) {
-        picture = overridePicture(*t, *replacement);
+        if (const Picture* p = overridePicture(*t, *replacement)) {
+            picture = p->image.get();
+            drawn = &p->drawn;
+        }
     } else {
         if (!t->cache) {
-            t->cache = makePicture(t->matrix, *t->image);
+            t->cache = makePicture(t->matrix, *t->image, t->cacheDrawn);
         }
         picture = t->cache.get();
+        drawn = &t->cacheDrawn;
     }
     if (picture == nullptr) {
         return;
@@ -279,19 +315,21 @@ void Reanimation::drawCachedPart(Graphics2D& g, size_t index) {
         picture->setColor(overrideColor.alpha + additiveColor.alpha, overrideColor.red + additiveColor.red,
                           overrideColor.green + additiveColor.green, overrideColor.blue + additiveColor.blue);
     }
-    g.blitImage(*picture, mX, mY);
+    g.blitImage(*picture, mX, mY, *drawn);
 }
 
-ImageInst* Reanimation::overridePicture(const ReanimTransform& transform, const ImageInst& image) {
+const Reanimation::Picture* Reanimation::overridePicture(const ReanimTransform& transform,
+                                                         const ImageInst& image) {
     auto found = mOverridePictures.find(&transform);
     if (found == mOverridePictures.end()) {
-        std::unique_ptr<ImageInst> picture = makePicture(transform.matrix, image);
-        if (!picture) {
+        Picture picture;
+        picture.image = makePicture(transform.matrix, image, picture.drawn);
+        if (!picture.image) {
             return nullptr;
         }
         found = mOverridePictures.emplace(&transform, std::move(picture)).first;
     }
-    return found->second.get();
+    return &found->second;
 }
 
 void Reanimation::drawLerp(Graphics2D& g, const platform::Matrix* transform, double alpha) {

@@ -110,7 +110,12 @@ private:
     const platform::Matrix& rangeOrigin(const ReanimTrack& track, const platform::Matrix& fallback) const;
     void drawCachedPart(Graphics2D& g, size_t index);
     void drawLerpPart(Graphics2D& g, size_t index, double alpha);
-    ImageInst* overridePicture(const ReanimTransform& transform, const ImageInst& image);
+    // The picture of an overriding image on a frame and its drawn part (ReanimTransform::cacheDrawn).
+    struct Picture {
+        std::unique_ptr<ImageInst> image;
+        platform::IntRect drawn;
+    };
+    const Picture* overridePicture(const ReanimTransform& transform, const ImageInst& image);
     // Hands the tint and position to the child; false while the anchor is unknown.
     bool prepareChild();
 
@@ -131,7 +136,7 @@ private:
     std::vector<bool> mTrackDrawn;
     std::vector<std::shared_ptr<ImageInst>> mImageOverrides;
     // Pictures of overriding images, per frame; this instance's alone.
-    std::unordered_map<const ReanimTransform*, std::unique_ptr<ImageInst>> mOverridePictures;
+    std::unordered_map<const ReanimTransform*, Picture> mOverridePictures;
 
     std::shared_ptr<Reanimation> mChild;
     std::optional<std::string> mChildTrack;

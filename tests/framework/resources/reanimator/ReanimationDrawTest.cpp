@@ -126,6 +126,40 @@ TEST(ReanimationDraw, HiddenTracksAreSkippedByBothPathsWithTheirNamesakes) {
     EXPECT_EQ(c.alphaAt(5, 0), 255u);
 }
 
+// A cached draw copies only the part of the picture that is not transparent: the same pixels as the
+// whole picture, tinted or not.
+TEST(ReanimationDraw, CachedDrawCopiesThePicturesVisiblePartOnly) {
+    // An image with transparent margins, turned, so that the picture's corners are transparent too.
+    platform::Bitmap pixels(12, 10, true, 0);
+    pixels.fillRect({3, 2, 6, 5}, 0xC0FF8000);
+    pixels.setPixel32(8, 6, 0xFF00FF00);
+    auto image = std::make_shared<ImageInst>(std::make_shared<framework::ImageData>(std::move(pixels)));
+    ReanimTransform turned = frameAt(20.3, 15.7, true, image);
+    turned.kX = 0.6;
+    turned.kY = 0.6;
+    turned.calcMatrix();
+    auto def = twoFrames(one(std::move(turned)));
+    for (bool tinted : {false, true}) {
+        Reanimation r(def);
+        r.setX(7.5);
+        r.setY(3.25);
+        r.useColor = tinted;
+        r.additiveColor = framework::Color::ARGB(0, 0.2, 0, 0);
+        Canvas cached;
+        cached.pixels.fillRect({0, 0, 200, 120}, 0xFF204060);
+        Canvas whole;
+        whole.pixels = cached.pixels;
+        r.draw(cached.g);
+        const ReanimTransform& t = def->tracks[1]->transforms[0];
+        ASSERT_TRUE(t.cache);
+        const platform::IntRect& part = t.cacheDrawn;
+        EXPECT_LT(int64_t{part.width} * part.height, int64_t{t.cache->width()} * t.cache->height());
+        EXPECT_FALSE(part.isEmpty());
+        whole.g.blitImage(*t.cache, 7.5, 3.25);
+        EXPECT_EQ(cached.pixels, whole.pixels) << (tinted ? "tinted" : "");
+    }
+}
+
 TEST(ReanimationDraw, TheTwoPathsTintAndFadeAsDesigned) {
     auto image = solid(4, 4, 0xFFFFFFFF);
     ReanimTransform half = frameAt(0, 0, true, image);
