@@ -27,6 +27,18 @@ constexpr uint32_t kPairMask = 0x00FF00FF;
 // a block vectorises.
 constexpr int kBlock = 8;
 
+// Rows of a rectangle are asked of the memory this many rows before they are worked on: a sprite's
+// picture is mostly not in the cache, and its rows are short.
+constexpr int kRowsAhead = 2;
+
+// Asks for the cache lines of n pixels from row on; a hint, which may point past a bitmap.
+HIX_INLINE inline void prefetchRow(const uint32_t* row, int n) {
+    for (int i = 0; i < n; i += 16) {
+        __builtin_prefetch(row + i);
+    }
+    __builtin_prefetch(row + (n - 1));
+}
+
 // Buffers reused across draws; the rasteriser runs on one thread.
 struct Scratch {
     std::vector<uint32_t> samples;
@@ -325,16 +337,23 @@ HIX_INLINE inline void mixBlock(Pixels* out, const Footprints& f) {
     *out = result;
 }
 
-// Lane K of a block's footprints: pixel x + K of a row whose source position at pixel x is (u, v),
-// stepping (du, dv) per pixel. A footprint outside [inner0, inner1) may reach beyond the source,
-// where texels are transparent; a lane at or past `end` is left as it is. The lane is a constant,
-// so the texels go straight into vector registers: written to memory and read back as a vector,
-// they would wait for each store.
+// The four texels of one pixel's footprint.
+struct Quad {
+    uint32_t topLeft;
+    uint32_t topRight;
+    uint32_t bottomLeft;
+    uint32_t bottomRight;
+};
+
+// The footprint of pixel x + K of a row whose source position at pixel x is (u, v), stepping
+// (du, dv) per pixel. A footprint outside [inner0, inner1) may reach beyond the source, where
+// texels are transparent; a pixel at or past `end` gets transparent texels.
 template <int K>
-HIX_INLINE inline void gatherLane(Footprints* f, const SourceView& src, int64_t u, int64_t v, int64_t du,
+HIX_INLINE inline void gatherLane(Quad* q, const SourceView& src, int64_t u, int64_t v, int64_t du,
                                   int64_t dv, int x, int inner0, int inner1, int end) {
     x += K;
     if (x >= end) {
+        q[K] = {};
         return;
     }
     u += du * K;
@@ -343,25 +362,28 @@ HIX_INLINE inline void gatherLane(Footprints* f, const SourceView& src, int64_t 
     int ty = texelOf(v);
     if (x >= inner0 && x < inner1) {
         const uint32_t* p = src.row(ty) + tx;
-        f->topLeft[K] = p[0];
-        f->topRight[K] = p[1];
-        f->bottomLeft[K] = p[src.stride];
-        f->bottomRight[K] = p[src.stride + 1];
+        q[K] = {p[0], p[1], p[src.stride], p[src.stride + 1]};
     } else {
-        f->topLeft[K] = texelOrZero(src, tx, ty);
-        f->topRight[K] = texelOrZero(src, tx + 1, ty);
-        f->bottomLeft[K] = texelOrZero(src, tx, ty + 1);
-        f->bottomRight[K] = texelOrZero(src, tx + 1, ty + 1);
+        q[K] = {texelOrZero(src, tx, ty), texelOrZero(src, tx + 1, ty), texelOrZero(src, tx, ty + 1),
+                texelOrZero(src, tx + 1, ty + 1)};
     }
-    f->across[K] = static_cast<uint32_t>(u);
-    f->down[K] = static_cast<uint32_t>(v);
 }
 
+// The footprints of a block from pixel x on (gatherLane for each lane). The texels are put together
+// into vectors lane by lane: written whole and read back as vectors, each read would wait for the
+// writes. The positions' low bits come from steps, K * (du, dv) in lane K.
 template <int... K>
 HIX_INLINE inline void gatherLanes(Footprints* f, const SourceView& src, int64_t u, int64_t v, int64_t du,
-                                   int64_t dv, int x, int inner0, int inner1, int end,
-                                   std::integer_sequence<int, K...>) {
-    (gatherLane<K>(f, src, u, v, du, dv, x, inner0, inner1, end), ...);
+                                   int64_t dv, const Pixels* acrossSteps, const Pixels* downSteps, int x,
+                                   int inner0, int inner1, int end, std::integer_sequence<int, K...>) {
+    Quad q[kBlock];
+    (gatherLane<K>(q, src, u, v, du, dv, x, inner0, inner1, end), ...);
+    f->topLeft = Pixels{q[K].topLeft...};
+    f->topRight = Pixels{q[K].topRight...};
+    f->bottomLeft = Pixels{q[K].bottomLeft...};
+    f->bottomRight = Pixels{q[K].bottomRight...};
+    f->across = static_cast<uint32_t>(u) + *acrossSteps;
+    f->down = static_cast<uint32_t>(v) + *downSteps;
 }
 
 // The bilinear samples of pixels [from, to) of a row into out, the source position of pixel x being
@@ -371,10 +393,16 @@ HIX_SPAN_KERNEL void sampleBilinearRow(uint32_t* __restrict out, const SourceVie
                                        int64_t vb, int64_t du, int64_t dv, int from, int to, int inner0,
                                        int inner1) {
     Pixels block;
+    Pixels lanes;
+    for (int k = 0; k < kBlock; ++k) {
+        lanes[k] = static_cast<uint32_t>(k);
+    }
+    const Pixels acrossSteps = lanes * static_cast<uint32_t>(du);
+    const Pixels downSteps = lanes * static_cast<uint32_t>(dv);
     auto sample = [&](int x) HIX_INLINE {
         Footprints f{};
-        gatherLanes(&f, src, ub + du * x, vb + dv * x, du, dv, x, inner0, inner1, to,
-                    std::make_integer_sequence<int, kBlock>{});
+        gatherLanes(&f, src, ub + du * x, vb + dv * x, du, dv, &acrossSteps, &downSteps, x, inner0, inner1,
+                    to, std::make_integer_sequence<int, kBlock>{});
         mixBlock(&block, f);
     };
     const int n = to - from;
@@ -678,12 +706,12 @@ void drawAffine(Bitmap& dest, const DrawSetup& s) {
 
 HIX_SPAN_KERNEL void blendRect(uint32_t* dest, ptrdiff_t destStride, const uint32_t* source,
                                ptrdiff_t sourceStride, int width, int height, uint32_t alphaScale) {
-    if (alphaScale == 255) {
-        for (int y = 0; y < height; ++y, dest += destStride, source += sourceStride) {
+    for (int y = 0; y < height; ++y, dest += destStride, source += sourceStride) {
+        prefetchRow(source + kRowsAhead * sourceStride, width);
+        prefetchRow(dest + kRowsAhead * destStride, width);
+        if (alphaScale == 255) {
             blendRow(dest, source, width);
-        }
-    } else {
-        for (int y = 0; y < height; ++y, dest += destStride, source += sourceStride) {
+        } else {
             blendScaledRow(dest, source, width, alphaScale);
         }
     }
