@@ -349,8 +349,8 @@ struct Quad {
 // (du, dv) per pixel. A footprint outside [inner0, inner1) may reach beyond the source, where
 // texels are transparent; a pixel at or past `end` gets transparent texels.
 template <int K>
-HIX_INLINE inline void gatherLane(Quad* q, const SourceView& src, int64_t u, int64_t v, int64_t du,
-                                  int64_t dv, int x, int inner0, int inner1, int end) {
+HIX_INLINE inline void gatherChecked(Quad* q, const SourceView& src, int64_t u, int64_t v, int64_t du,
+                                     int64_t dv, int x, int inner0, int inner1, int end) {
     x += K;
     if (x >= end) {
         q[K] = {};
@@ -369,21 +369,37 @@ HIX_INLINE inline void gatherLane(Quad* q, const SourceView& src, int64_t u, int
     }
 }
 
-// The footprints of a block from pixel x on (gatherLane for each lane). The texels are put together
-// into vectors lane by lane: written whole and read back as vectors, each read would wait for the
-// writes. The positions' low bits come from steps, K * (du, dv) in lane K.
+// The footprints of a block from pixel x on, its texels put together into vectors lane by lane:
+// written whole and read back as vectors, each read would wait for the writes. A block wholly in
+// [inner0, inner1) is read without checks. The positions' low bits come from steps, K * (du, dv)
+// in lane K.
 template <int... K>
 HIX_INLINE inline void gatherLanes(Footprints* f, const SourceView& src, int64_t u, int64_t v, int64_t du,
                                    int64_t dv, const Pixels* acrossSteps, const Pixels* downSteps, int x,
                                    int inner0, int inner1, int end, std::integer_sequence<int, K...>) {
-    Quad q[kBlock];
-    (gatherLane<K>(q, src, u, v, du, dv, x, inner0, inner1, end), ...);
-    f->topLeft = Pixels{q[K].topLeft...};
-    f->topRight = Pixels{q[K].topRight...};
-    f->bottomLeft = Pixels{q[K].bottomLeft...};
-    f->bottomRight = Pixels{q[K].bottomRight...};
     f->across = static_cast<uint32_t>(u) + *acrossSteps;
     f->down = static_cast<uint32_t>(v) + *downSteps;
+    if (x >= inner0 && x + kBlock <= inner1 && x + kBlock <= end) {
+        // Inside the source a position is below 2^31, so its 32 bits give the texel; the texels'
+        // indexes are reckoned in the lanes too, and the texels go straight into the lanes.
+        Pixels index =
+            (f->down >> kFixedBits) * static_cast<uint32_t>(src.stride) + (f->across >> kFixedBits);
+        uint32_t at[kBlock];
+        std::memcpy(at, &index, sizeof(at));
+        const uint32_t* top = src.pixels;
+        const uint32_t* bottom = src.pixels + src.stride;
+        f->topLeft = Pixels{top[at[K]]...};
+        f->topRight = Pixels{top[at[K] + 1]...};
+        f->bottomLeft = Pixels{bottom[at[K]]...};
+        f->bottomRight = Pixels{bottom[at[K] + 1]...};
+    } else {
+        Quad q[kBlock];
+        (gatherChecked<K>(q, src, u, v, du, dv, x, inner0, inner1, end), ...);
+        f->topLeft = Pixels{q[K].topLeft...};
+        f->topRight = Pixels{q[K].topRight...};
+        f->bottomLeft = Pixels{q[K].bottomLeft...};
+        f->bottomRight = Pixels{q[K].bottomRight...};
+    }
 }
 
 // The bilinear samples of pixels [from, to) of a row into out, the source position of pixel x being

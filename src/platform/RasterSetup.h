@@ -81,7 +81,9 @@ public:
     explicit SpanSolver(int64_t step)
         : mStep(step), mInverse(step != 0 ? 1.0 / static_cast<double>(step) : 0) {}
 
-    std::pair<int, int> solve(int64_t base, int64_t lo, int64_t hi, int from, int to) const {
+    // Inlined: the affine path solves four runs per row.
+    __attribute__((always_inline)) std::pair<int, int> solve(int64_t base, int64_t lo, int64_t hi, int from,
+                                                             int to) const {
         if (from >= to) {
             return {from, from};
         }
