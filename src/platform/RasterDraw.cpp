@@ -681,6 +681,88 @@ private:
     int mTags[2] = {-1, -1};
 };
 
+// floor(n / d) for d > 0.
+inline int64_t floorDivide(int64_t n, int64_t d) {
+    int64_t q = n / d;
+    return q - (n % d < 0);
+}
+
+// floor(n / d) along the rows of a draw, n growing by a fixed amount per row: carried from row to
+// row with additions alone, exactly.
+class FloorTrack {
+public:
+    FloorTrack() = default;
+    FloorTrack(int64_t n, int64_t perRow, int64_t d) : mD(d) {
+        mQuotient = floorDivide(n, d);
+        mRemainder = n - mQuotient * d;
+        mQuotientStep = floorDivide(perRow, d);
+        mRemainderStep = perRow - mQuotientStep * d;
+    }
+
+    int64_t value() const { return mQuotient; }
+
+    void next() {
+        mQuotient += mQuotientStep;
+        mRemainder += mRemainderStep;
+        bool carry = mRemainder >= mD;
+        mQuotient += carry;
+        mRemainder -= carry ? mD : 0;
+    }
+
+private:
+    int64_t mD = 1;
+    int64_t mQuotient = 0;
+    int64_t mRemainder = 0;
+    int64_t mQuotientStep = 0;
+    int64_t mRemainderStep = 0;
+};
+
+// The x with lo <= base + step * x <= hi, row after row, base growing by baseStep per row: as a
+// run [first, last) of whole pixels, exact, the ends carried by FloorTrack.
+class RowRun {
+public:
+    RowRun(int64_t base, int64_t baseStep, int64_t step, int64_t lo, int64_t hi)
+        : mBase(base), mBaseStep(baseStep), mLo(lo), mHi(hi), mConstant(step == 0) {
+        if (mConstant) {
+            return;
+        }
+        // A rising expression enters the run at lo and leaves it past hi; a falling one the other
+        // way. first = ceil(enter / step) = -floor(-enter / step); last = floor(leave / step) + 1;
+        // with the divisor made positive.
+        int64_t d = step > 0 ? step : -step;
+        int64_t sign = step > 0 ? 1 : -1;
+        int64_t enter = (step > 0 ? lo : hi) - base;
+        int64_t leave = (step > 0 ? hi : lo) - base;
+        mFirst = FloorTrack(-sign * enter, sign * baseStep, d);
+        mLast = FloorTrack(sign * leave, -sign * baseStep, d);
+    }
+
+    // The run of the current row within [from, to); empty when first >= last.
+    std::pair<int, int> within(int from, int to) const {
+        if (mConstant) {
+            return mLo <= mBase && mBase <= mHi ? std::pair{from, to} : std::pair{from, from};
+        }
+        int64_t first = std::clamp<int64_t>(-mFirst.value(), from, to);
+        int64_t last = std::clamp<int64_t>(mLast.value() + 1, first, to);
+        return {static_cast<int>(first), static_cast<int>(last)};
+    }
+
+    void next() {
+        mBase += mBaseStep;
+        mFirst.next();
+        mLast.next();
+    }
+
+private:
+    int64_t mBase;
+    int64_t mBaseStep;
+    int64_t mLo;
+    int64_t mHi;
+    bool mConstant;
+    FloorTrack mFirst;
+    FloorTrack mLast;
+};
+
 // Rotation, shear, any affine map: per row, the run of covered pixels, inside it the run whose
 // whole footprint lies in the source (sampled without bounds checks).
 void drawAffine(Bitmap& dest, const DrawSetup& s) {
@@ -690,18 +772,23 @@ void drawAffine(Bitmap& dest, const DrawSetup& s) {
     int64_t innerVMax = s.smooth ? (src.height - 1) * kFixedOne - 1 : s.vMax;
     std::vector<uint32_t>& buffer = scratch().samples;
     buffer.resize(static_cast<size_t>(a.width));
-    const SpanSolver across(s.dux);
-    const SpanSolver down(s.dvx);
-    for (int y = a.y; y < a.y + a.height; ++y) {
+    const int64_t ub0 = s.u0 + s.duy * a.y;
+    const int64_t vb0 = s.v0 + s.dvy * a.y;
+    RowRun coveredU(ub0, s.duy, s.dux, s.uMin, s.uMax);
+    RowRun coveredV(vb0, s.dvy, s.dvx, s.vMin, s.vMax);
+    RowRun insideU(ub0, s.duy, s.dux, 0, innerUMax);
+    RowRun insideV(vb0, s.dvy, s.dvx, 0, innerVMax);
+    for (int y = a.y; y < a.y + a.height;
+         ++y, coveredU.next(), coveredV.next(), insideU.next(), insideV.next()) {
         int64_t ub = s.u0 + s.duy * y;
         int64_t vb = s.v0 + s.dvy * y;
-        auto [u0, u1] = across.solve(ub, s.uMin, s.uMax, a.x, a.x + a.width);
-        auto [c0, c1] = down.solve(vb, s.vMin, s.vMax, u0, u1);
+        auto [u0, u1] = coveredU.within(a.x, a.x + a.width);
+        auto [c0, c1] = coveredV.within(u0, u1);
         if (c0 >= c1) {
             continue;
         }
-        auto [w0, w1] = across.solve(ub, 0, innerUMax, c0, c1);
-        auto [i0, i1] = down.solve(vb, 0, innerVMax, w0, w1);
+        auto [w0, w1] = insideU.within(c0, c1);
+        auto [i0, i1] = insideV.within(w0, w1);
         i1 = std::max(i0, i1);
         uint32_t* samples = buffer.data();
         if (s.smooth) {
