@@ -402,55 +402,10 @@ HIX_INLINE inline void gatherLanes(Footprints* f, const SourceView& src, int64_t
     }
 }
 
-// The bilinear samples of pixels [from, to) of a row into out, the source position of pixel x being
-// (ub + du * x, vb + dv * x); the footprints of [inner0, inner1) lie inside the source. As in
-// forBlocks, a row that does not divide into blocks ends with a block overlapping the one before.
-HIX_SPAN_KERNEL void sampleBilinearRow(uint32_t* __restrict out, const SourceView& src, int64_t ub,
-                                       int64_t vb, int64_t du, int64_t dv, int from, int to, int inner0,
-                                       int inner1) {
-    Pixels block;
-    Pixels lanes;
-    for (int k = 0; k < kBlock; ++k) {
-        lanes[k] = static_cast<uint32_t>(k);
-    }
-    const Pixels acrossSteps = lanes * static_cast<uint32_t>(du);
-    const Pixels downSteps = lanes * static_cast<uint32_t>(dv);
-    auto sample = [&](int x) HIX_INLINE {
-        Footprints f{};
-        gatherLanes(&f, src, ub + du * x, vb + dv * x, du, dv, &acrossSteps, &downSteps, x, inner0, inner1,
-                    to, std::make_integer_sequence<int, kBlock>{});
-        mixBlock(&block, f);
-    };
-    const int n = to - from;
-    if (n < kBlock) {
-        sample(from);
-        uint32_t samples[kBlock];
-        std::memcpy(samples, &block, sizeof(block));
-        copyShort(out, samples, n);
-        return;
-    }
-    int i = 0;
-    for (; i + kBlock <= n; i += kBlock) {
-        sample(from + i);
-        std::memcpy(out + i, &block, sizeof(block));
-    }
-    if (i < n) {
-        sample(to - kBlock);
-        std::memcpy(out + (n - kBlock), &block, sizeof(block));
-    }
-}
-
-HIX_INLINE inline void blendScaledRow(uint32_t* __restrict dest, const uint32_t* __restrict source, int n,
-                                      uint32_t m) {
-    forBlocks(dest, source, n, [m](uint32_t* d, const uint32_t* s) HIX_INLINE {
-        if (classifyBlock(s) != BlockKind::Transparent) {
-            blendScaledBlock(d, s, static_cast<uint8_t>(m));
-        }
-    });
-}
-
-HIX_INLINE inline void blendRow(uint32_t* __restrict dest, const uint32_t* __restrict source, int n) {
-    forBlocks(dest, source, n, [](uint32_t* d, const uint32_t* s) HIX_INLINE {
+// The block kernels of the blends, each changing a block of dest by a block of source samples:
+// source over dest; the source scaled by m / 255 first; the colour transform of the source.
+struct BlendBlock {
+    HIX_INLINE void operator()(uint32_t* __restrict d, const uint32_t* __restrict s) const {
         switch (classifyBlock(s)) {
         case BlockKind::Transparent:
             break;
@@ -461,22 +416,119 @@ HIX_INLINE inline void blendRow(uint32_t* __restrict dest, const uint32_t* __res
             blendBlock(d, s);
             break;
         }
-    });
-}
+    }
+};
 
-// dest = the colour transform of source over dest for n pixels, a block at a time; transparent
-// blocks are skipped unless the transform colours them.
+struct BlendScaledBlock {
+    uint32_t m;
+    HIX_INLINE void operator()(uint32_t* __restrict d, const uint32_t* __restrict s) const {
+        if (classifyBlock(s) != BlockKind::Transparent) {
+            blendScaledBlock(d, s, static_cast<uint8_t>(m));
+        }
+    }
+};
+
+// Transparent blocks are skipped unless the transform colours them.
 template <bool Offsets>
-HIX_INLINE inline void transformBlendRow(uint32_t* __restrict dest, const uint32_t* __restrict source, int n,
-                                         const TintLanes& tint) {
-    forBlocks(dest, source, n, [&tint](uint32_t* d, const uint32_t* s) HIX_INLINE {
+struct TransformBlendBlock {
+    const TintLanes& tint;
+    HIX_INLINE void operator()(uint32_t* __restrict d, const uint32_t* __restrict s) const {
         if (tint.coloursTransparent || classifyBlock(s) != BlockKind::Transparent) {
             Pixels p;
             std::memcpy(&p, s, sizeof(p));
             transformLanes<Offsets>(&p, &p, &tint);
             blendPixels(d, &p);
         }
+    }
+};
+
+// Runs a blend kernel on a row, or a block in place of a row, with the colour that the kernel
+// applies: kernel(BlendBlock{}) and so on, chosen once per call.
+template <class Row>
+HIX_INLINE inline void withBlendKernel(const ColorParams& color, const Row& row) {
+    switch (color.kind) {
+    case ColorParams::Kind::Identity:
+        row(BlendBlock{});
+        break;
+    case ColorParams::Kind::AlphaScale:
+        row(BlendScaledBlock{color.alphaScale});
+        break;
+    case ColorParams::Kind::General: {
+        TintLanes tint(color);
+        if (tint.offsets) {
+            row(TransformBlendBlock<true>{tint});
+        } else {
+            row(TransformBlendBlock<false>{tint});
+        }
+        break;
+    }
+    }
+}
+
+// The bilinear samples of pixels [from, to) of a row, the source position of pixel x being
+// (ub + du * x, vb + dv * x), the footprints of [inner0, inner1) inside the source, blended into
+// dest (the row's pixel `from`) by the block kernel as they are made. As in forBlocks, a row that
+// does not divide into blocks ends with a block overlapping the one before it.
+template <class Kernel>
+HIX_INLINE inline void bilinearRow(uint32_t* dest, const SourceView& src, int64_t ub, int64_t vb, int64_t du,
+                                   int64_t dv, int from, int to, int inner0, int inner1,
+                                   const Kernel& kernel) {
+    Pixels lanes;
+    for (int k = 0; k < kBlock; ++k) {
+        lanes[k] = static_cast<uint32_t>(k);
+    }
+    const Pixels acrossSteps = lanes * static_cast<uint32_t>(du);
+    const Pixels downSteps = lanes * static_cast<uint32_t>(dv);
+    uint32_t samples[kBlock];
+    auto sample = [&](int x) HIX_INLINE {
+        Footprints f{};
+        gatherLanes(&f, src, ub + du * x, vb + dv * x, du, dv, &acrossSteps, &downSteps, x, inner0, inner1,
+                    to, std::make_integer_sequence<int, kBlock>{});
+        Pixels block;
+        mixBlock(&block, f);
+        std::memcpy(samples, &block, sizeof(block));
+    };
+    // One place for the blocks of every kind of row, which keeps the code small: the whole blocks,
+    // then a short row's one block or a long row's overlapping last one, worked on in `spare`.
+    const int n = to - from;
+    const bool shortRow = n < kBlock;
+    const int whole = shortRow ? 0 : n & ~(kBlock - 1);
+    const bool overlap = !shortRow && whole < n;
+    uint32_t spare[kBlock] = {};
+    if (shortRow) {
+        copyShort(spare, dest, n);
+    } else if (overlap) {
+        std::memcpy(spare, dest + (n - kBlock), sizeof(spare));
+    }
+    const int blocks = whole / kBlock + (shortRow || overlap);
+    for (int b = 0; b < blocks; ++b) {
+        const bool last = b * kBlock >= whole;
+        sample(last ? (shortRow ? from : to - kBlock) : from + b * kBlock);
+        kernel(last ? spare : dest + b * kBlock, samples);
+    }
+    if (shortRow) {
+        copyShort(dest, spare, n);
+    } else if (overlap) {
+        std::memcpy(dest + (n - kBlock), spare, sizeof(spare));
+    }
+}
+
+// bilinearRow with the blend kernel of the colour transform.
+HIX_SPAN_KERNEL void drawBilinearRow(uint32_t* dest, const SourceView& src, int64_t ub, int64_t vb,
+                                     int64_t du, int64_t dv, int from, int to, int inner0, int inner1,
+                                     const ColorParams& color) {
+    withBlendKernel(color, [&](const auto& kernel) HIX_INLINE {
+        bilinearRow(dest, src, ub, vb, du, dv, from, to, inner0, inner1, kernel);
     });
+}
+
+HIX_INLINE inline void blendScaledRow(uint32_t* __restrict dest, const uint32_t* __restrict source, int n,
+                                      uint32_t m) {
+    forBlocks(dest, source, n, BlendScaledBlock{m});
+}
+
+HIX_INLINE inline void blendRow(uint32_t* __restrict dest, const uint32_t* __restrict source, int n) {
+    forBlocks(dest, source, n, BlendBlock{});
 }
 
 HIX_SPAN_KERNEL void blendSpan(uint32_t* __restrict dest, const uint32_t* __restrict source, int n,
@@ -493,12 +545,15 @@ HIX_SPAN_KERNEL void blendTransformed(uint32_t* dest, ptrdiff_t destStride, cons
                                       ptrdiff_t sourceStride, int width, int height,
                                       const ColorParams& color) {
     TintLanes tint(color);
-    for (int y = 0; y < height; ++y, dest += destStride, source += sourceStride) {
-        if (tint.offsets) {
-            transformBlendRow<true>(dest, source, width, tint);
-        } else {
-            transformBlendRow<false>(dest, source, width, tint);
+    auto rows = [&](const auto& kernel) HIX_INLINE {
+        for (int y = 0; y < height; ++y, dest += destStride, source += sourceStride) {
+            forBlocks(dest, source, width, kernel);
         }
+    };
+    if (tint.offsets) {
+        rows(TransformBlendBlock<true>{tint});
+    } else {
+        rows(TransformBlendBlock<false>{tint});
     }
 }
 
@@ -790,18 +845,18 @@ void drawAffine(Bitmap& dest, const DrawSetup& s) {
         auto [w0, w1] = insideU.within(c0, c1);
         auto [i0, i1] = insideV.within(w0, w1);
         i1 = std::max(i0, i1);
-        uint32_t* samples = buffer.data();
         if (s.smooth) {
-            sampleBilinearRow(samples, src, ub, vb, s.dux, s.dvx, c0, c1, i0, i1);
-        } else {
-            // Without smoothing a pixel reads one texel, and the inner run is the whole run.
-            int64_t u = ub + s.dux * c0;
-            int64_t v = vb + s.dvx * c0;
-            for (int x = 0; x < c1 - c0; ++x, u += s.dux, v += s.dvx) {
-                samples[x] = src.at(texelOf(u), texelOf(v));
-            }
+            drawBilinearRow(dest.row(y) + c0, src, ub, vb, s.dux, s.dvx, c0, c1, i0, i1, s.color);
+            continue;
         }
-        finishSpan(dest.row(y) + c0, samples, c1 - c0, s.color, src.opaque && !s.smooth);
+        // Without smoothing a pixel reads one texel, and the inner run is the whole run.
+        uint32_t* samples = buffer.data();
+        int64_t u = ub + s.dux * c0;
+        int64_t v = vb + s.dvx * c0;
+        for (int x = 0; x < c1 - c0; ++x, u += s.dux, v += s.dvx) {
+            samples[x] = src.at(texelOf(u), texelOf(v));
+        }
+        finishSpan(dest.row(y) + c0, samples, c1 - c0, s.color, src.opaque);
     }
 }
 
