@@ -386,12 +386,15 @@ HIX_INLINE inline void gatherLanes(Footprints* f, const SourceView& src, int64_t
             (f->down >> kFixedBits) * static_cast<uint32_t>(src.stride) + (f->across >> kFixedBits);
         uint32_t at[kBlock];
         std::memcpy(at, &index, sizeof(at));
-        const uint32_t* top = src.pixels;
-        const uint32_t* bottom = src.pixels + src.stride;
-        f->topLeft = Pixels{top[at[K]]...};
-        f->topRight = Pixels{top[at[K] + 1]...};
-        f->bottomLeft = Pixels{bottom[at[K]]...};
-        f->bottomRight = Pixels{bottom[at[K] + 1]...};
+        // Four bases and one index per lane, which the loads take as they are.
+        const uint32_t* topLeft = src.pixels;
+        const uint32_t* topRight = topLeft + 1;
+        const uint32_t* bottomLeft = topLeft + src.stride;
+        const uint32_t* bottomRight = bottomLeft + 1;
+        f->topLeft = Pixels{topLeft[at[K]]...};
+        f->topRight = Pixels{topRight[at[K]]...};
+        f->bottomLeft = Pixels{bottomLeft[at[K]]...};
+        f->bottomRight = Pixels{bottomRight[at[K]]...};
     } else {
         Quad q[kBlock];
         (gatherChecked<K>(q, src, u, v, du, dv, x, inner0, inner1, end), ...);

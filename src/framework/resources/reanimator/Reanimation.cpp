@@ -26,6 +26,8 @@ namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
+constexpr size_t kCacheLine = 64;
+
 // What the null loop type stands for.
 const std::shared_ptr<ReanimLoopType> kNoLoop = std::make_shared<ReanimLoopType>();
 
@@ -268,7 +270,29 @@ void Reanimation::draw(Graphics2D& g) {
         drawLerp(g);
         return;
     }
-    for (size_t i = 0; i < mDefinition->tracks.size(); ++i) {
+    // A part's track, frame and picture are mostly out of the cache by the time it is drawn (the
+    // pixels of a frame push them out), and each is found through the one before: they are asked
+    // for a few parts ahead, one link of the chain per part.
+    const auto& tracks = mDefinition->tracks;
+    const int frame = mFrameTime.mFrameBefore;
+    for (size_t i = 0; i < tracks.size(); ++i) {
+        if (i + 3 < tracks.size()) {
+            __builtin_prefetch(tracks[i + 3].get());
+        }
+        if (i + 2 < tracks.size()) {
+            if (const ReanimTransform* t = tracks[i + 2]->transformAt(frame)) {
+                const char* bytes = reinterpret_cast<const char*>(t);
+                for (size_t offset = 0; offset < sizeof(ReanimTransform); offset += kCacheLine) {
+                    __builtin_prefetch(bytes + offset);
+                }
+            }
+        }
+        if (i + 1 < tracks.size()) {
+            const ReanimTransform* t = tracks[i + 1]->transformAt(frame);
+            if (t != nullptr && t->cache) {
+                __builtin_prefetch(t->cache.get());
+            }
+        }
         drawCachedPart(g, i);
     }
     if (mChild && prepareChild()) {
