@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The busiest lawn in the web build against native (`make bench` runs it after the native benchmarks):
 # bench/lawn_loop natively and the same loop built by the web preset as WebAssembly, run by node over
-# the host build's data folder; prints both and the web build's times as multiples of the native ones
-# beside the goal. A missed goal is reported, not failed. Arguments go to both loops (lawn_loop.cpp).
+# the host build's data folder, each a few times in turn (WEB_BENCH_RUNS, default 5); prints their
+# lines and the web build's fastest times as multiples of the native ones beside the goals. A missed
+# goal is reported, not failed. Arguments go to both loops (lawn_loop.cpp).
 # Skipped, with the reason, when the web build's tools are missing.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -11,7 +12,8 @@ cd "$root"
 native_loop=build/release/bench/lawn_loop
 web_loop=build/web-cmake/bench/lawn_loop.js
 toolchain=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake
-goal=2
+tick_goal=2
+frame_goal=1.5
 
 skip() {
     echo "web/native: skipped, $*"
@@ -32,16 +34,23 @@ if ! { cmake --preset web && cmake --build --preset web --target lawn_loop; } > 
     exit 1
 fi
 
-native=$("$native_loop" "$@")
-web=$(node "$web_loop" "$@")
-echo "$native"
-echo "$web"
-# Picks KEY's value out of a loop's line of key=value pairs.
-value() { tr ' ' '\n' <<< "$1" | sed -n "s/^$2=//p"; }
-awk -v nt="$(value "$native" tick_ms)" -v nf="$(value "$native" frame_ms)" \
-    -v wt="$(value "$web" tick_ms)" -v wf="$(value "$web" frame_ms)" -v goal="$goal" 'BEGIN {
+# On a shared machine other work slows either loop at times: each runs `runs` times, in turn with
+# the other, and the fastest of its runs counts (each run keeps its own fastest round).
+runs=${WEB_BENCH_RUNS:-5}
+native=""
+web=""
+for ((i = 0; i < runs; ++i)); do
+    native+="$("$native_loop" "$@")"$'\n'
+    web+="$(node "$web_loop" "$@")"$'\n'
+done
+printf '%s%s' "$native" "$web"
+# The smallest value of KEY over the loops' lines of key=value pairs.
+fastest() { tr ' ' '\n' <<< "$1" | sed -n "s/^$2=//p" | sort -g | head -n 1; }
+awk -v nt="$(fastest "$native" tick_ms)" -v nf="$(fastest "$native" frame_ms)" \
+    -v wt="$(fastest "$web" tick_ms)" -v wf="$(fastest "$web" frame_ms)" \
+    -v tickGoal="$tick_goal" -v frameGoal="$frame_goal" -v runs="$runs" 'BEGIN {
     if (nt <= 0 || nf <= 0 || wt <= 0 || wf <= 0) { print "error: a loop printed no times" > "/dev/stderr"; exit 1 }
     t = wt / nt; f = wf / nf
-    printf "web/native       tick %.2f, frame %.2f (goal <= %g each)%s\n", t, f, goal,
-           (t <= goal && f <= goal) ? "" : "  ABOVE GOAL"
+    printf "web/native       tick %.2f (goal <= %g), frame %.2f (goal <= %g), fastest of %d runs each%s\n", t,
+           tickGoal, f, frameGoal, runs, (t <= tickGoal && f <= frameGoal) ? "" : "  ABOVE GOAL"
 }'
