@@ -1,6 +1,6 @@
 // The busiest lawn (BusyLawn.h) over the built data folder: one update tick of the board and one drawn
-// frame, each as a share of the 10 ms tick budget. The lawn is topped up between batches of ticks,
-// outside the timing, so every measured tick sees the same crowd.
+// frame, each as a share of the 10 ms tick budget (the median of the repetitions). The lawn is topped up
+// between batches of ticks, outside the timing, so every measured tick sees the same crowd.
 
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -44,7 +44,10 @@ void BM_BusiestTick(benchmark::State& state) {
     }
     report(state, busy);
 }
-BENCHMARK(BM_BusiestTick)->Unit(benchmark::kMicrosecond);
+// The machine may be shared: the median of several repetitions is the figure.
+constexpr int kRepetitions = 9;
+
+BENCHMARK(BM_BusiestTick)->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions)->ReportAggregatesOnly();
 
 void BM_BusiestFrame(benchmark::State& state) {
     BusyLawn& busy = lawn();
@@ -58,7 +61,7 @@ void BM_BusiestFrame(benchmark::State& state) {
     }
     report(state, busy);
 }
-BENCHMARK(BM_BusiestFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BusiestFrame)->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions)->ReportAggregatesOnly();
 
 // Each lawn benchmark's time per iteration as a share of the tick budget beside its goal.
 class BudgetReporter : public hixbench::SummaryReporter {
