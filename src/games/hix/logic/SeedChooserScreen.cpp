@@ -26,6 +26,7 @@
 #include "games/hix/logic/SeedBank.h"
 #include "games/hix/logic/SeedPacket.h"
 #include "games/hix/logic/SeedPicture.h"
+#include "games/hix/logic/UI/DeferredRelease.h"
 #include "games/hix/logic/UI/ToolTipWidget.h"
 #include "games/hix/resources/HixFonts.h"
 #include "games/hix/resources/HixImages.h"
@@ -141,6 +142,23 @@ SeedChooserScreen::SeedChooserScreen(HixApp* theApp, Board* theBoard) : app(theA
 }
 
 SeedChooserScreen::~SeedChooserScreen() = default;
+
+void SeedChooserScreen::Dismiss(HixApp& theApp) {
+    std::shared_ptr<SeedChooserScreen> chooser = std::move(theApp.mSeedChooserScreen);
+    if (!chooser) {
+        return;
+    }
+    framework::CWidgetManager& widgets = theApp.widgetManager();
+    widgets.removeWidget(chooser.get());
+    widgets.removeWidget(chooser->mStartButton.get());
+    widgets.removeWidget(chooser->mLawnViewButton.get());
+    if (chooser->mDialogBox) {
+        widgets.removeWidget(chooser->mDialogBox.get());
+        widgets.removeWidget(chooser->mDialogBox->mOkButton.get());
+        widgets.removeWidget(chooser->mDialogBox->mCancelButton.get());
+    }
+    DeferredRelease::Later(std::move(chooser));
+}
 
 std::unique_ptr<framework::ImageInst> SeedChooserScreen::MakeButton(const char* theImage,
                                                                     framework::FontInst& theFont,

@@ -70,6 +70,10 @@ public:
     SeedChooserScreen(HixApp* theApp, Board* theBoard);
     ~SeedChooserScreen() override;
 
+    // Takes the application's chooser, its buttons and its dialog box out of the widget tree and
+    // drops it once the callback running now has returned (often one of its own buttons).
+    static void Dismiss(HixApp& theApp);
+
     void update() override;
     void draw(framework::Graphics2D& g) override;
     void onMouseDown(double x, double y) override;

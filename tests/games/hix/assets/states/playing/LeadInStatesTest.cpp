@@ -6,6 +6,7 @@
 
 #include "framework/resources/strings/StringManager.h"
 #include "framework/states/CStateManager.h"
+#include "framework/widgets/CWidgetManager.h"
 #include "framework/widgets/ui/ImageButtonWidget.h"
 
 #include "games/hix/ScreenFixture.h"
@@ -245,6 +246,46 @@ TEST_F(ChooserTest, ABankWithoutSunWarnsAndTheWarningCanBeAccepted) {
     }
     EXPECT_EQ(top(), "PanLeft");
     EXPECT_FALSE(chooser.visible);
+}
+
+// The level cheats start the next level's intro while the chooser is up: that level gets a chooser
+// of its own, in the widget tree and answering clicks, not the one made for the dropped lawn.
+TEST_F(ChooserTest, ALevelCheatWhileChoosingGivesTheNextLevelItsOwnChooser) {
+    HixApp& app = game.app();
+    open();
+    std::weak_ptr<SeedChooserScreen> old = app.mSeedChooserScreen;
+    pick(0);
+    app.mBoard->nextLevelCheat();
+    ASSERT_EQ(app.mLevel, 9);
+    for (int i = 0; i < 2000 && top() != "SeedChooser"; ++i) {
+        game.tick();
+    }
+    ASSERT_EQ(top(), "SeedChooser");
+    for (int i = 0; i < 80; ++i) {
+        game.tick();
+    }
+    EXPECT_TRUE(old.expired()) << "the old lawn's chooser is dropped";
+    SeedChooserScreen& chooser = *app.mSeedChooserScreen;
+    EXPECT_EQ(chooser.mBoard, app.mBoard.get());
+    EXPECT_EQ(chooser.mChooseState, SeedChooserScreen::CHOOSE_NORMAL);
+    EXPECT_EQ(chooser.mSeedsInBank, 0);
+    for (framework::CWidget* widget : {static_cast<framework::CWidget*>(&chooser),
+                                       static_cast<framework::CWidget*>(chooser.mStartButton.get()),
+                                       static_cast<framework::CWidget*>(chooser.mDialogBox.get())}) {
+        EXPECT_TRUE(app.widgetManager().hasWidget(widget));
+    }
+    for (int seed : {0, 1, 2, 3, 4, 5}) {
+        pick(seed);
+    }
+    EXPECT_EQ(chooser.mSeedsInBank, 6);
+    for (int i = 0; i < 30; ++i) {
+        game.tick();
+    }
+    game.click(115 + 52, 370 + 14);
+    for (int i = 0; i < 60 && top() == "SeedChooser"; ++i) {
+        game.tick();
+    }
+    EXPECT_EQ(top(), "PanLeft");
 }
 
 TEST_F(ChooserTest, LevelElevenWantsAPuffShroomFirst) {
