@@ -84,10 +84,10 @@ std::unique_ptr<framework::ImageInst> SeedPicture::ComposePacket(framework::Imag
     framework::Graphics2D& g = picture->graphics();
     g.drawImage(*background, 0, 0);
     std::unique_ptr<framework::ImageInst> plant = MakePlantImage(theImages, theSeedType);
+    // The drawing position is added after the scale: the scale shrinks the plant, not its offset.
     g.pushState();
-    g.translate(thePlacement.x, thePlacement.y);
     g.scale(thePlacement.factor, thePlacement.factor);
-    g.drawImage(*plant, 0, 0);
+    g.drawImage(*plant, thePlacement.x, thePlacement.y);
     g.popState();
     return picture;
 }
