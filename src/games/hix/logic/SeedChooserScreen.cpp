@@ -1,6 +1,7 @@
 #include "games/hix/logic/SeedChooserScreen.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "platform/Bitmap.h"
@@ -123,9 +124,19 @@ SeedChooserScreen::SeedChooserScreen(HixApp* theApp, Board* theBoard) : app(theA
         std::shared_ptr<framework::FontInst> font = fonts.getFontInst(HixFonts::FONT_DWARVENRUVCRAFT18YELLOW);
         font->setScale(1.2);
         font->setColor(1, 1, 1, 1);
+        const platform::Rectangle box{27, 240, 270, 130};
         mUpsellText = framework::Utils::createStringImage(
             strings.translateString("[SEEDCHOOSER_UPSELL_MESSAGE]"), font,
-            platform::Rectangle{0, 0, 270, 130}, framework::Utils::JUSTIFY_CENTER);
+            platform::Rectangle{0, 0, box.width, box.height}, framework::Utils::JUSTIFY_CENTER);
+        if (mUpsellText != nullptr) {
+            // The text image is only as large as its lines; it is centred in the box, on whole
+            // pixels so that the letters stay sharp.
+            platform::Rectangle text{0, 0, static_cast<double>(mUpsellText->width()),
+                                     static_cast<double>(mUpsellText->height())};
+            framework::Utils::align(text, box, framework::Utils::ALIGN_CENTER,
+                                    framework::Utils::ALIGN_CENTER);
+            mUpsellTextPosition = {std::floor(text.x), std::floor(text.y)};
+        }
     }
     {
         std::shared_ptr<framework::FontInst> font = fonts.getFontInst(HixFonts::FONT_DWARVENRUVCRAFT18YELLOW);
@@ -592,7 +603,7 @@ void SeedChooserScreen::draw(framework::Graphics2D& g) {
     if (mBoard->mLevel > 12 || app->IsSurvivalMode()) {
         g.drawImage(*mUpsellImage, 15, 242);
         if (mUpsellText != nullptr) {
-            g.drawImage(*mUpsellText, 27, 240);
+            g.drawImage(*mUpsellText, mUpsellTextPosition.x, mUpsellTextPosition.y);
         }
     }
     mToolTip->Draw(g);

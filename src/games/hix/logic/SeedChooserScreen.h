@@ -143,6 +143,7 @@ private:
     std::unique_ptr<framework::ImageInst> mPacketSilhouette;
     std::unique_ptr<framework::ImageInst> mUpsellImage;
     std::unique_ptr<framework::ImageInst> mUpsellText;
+    platform::Point mUpsellTextPosition;
     std::unique_ptr<framework::ImageInst> mTitle;
     std::map<int32_t, std::unique_ptr<framework::ImageInst>> mPacketImages;
 };

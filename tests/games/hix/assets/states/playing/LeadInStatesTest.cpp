@@ -1,9 +1,13 @@
 // A level's lead-in: the chain of cut-scenes per mode and level, their timings, and the seed
 // chooser's choices.
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
+#include "platform/Bitmap.h"
+
+#include "framework/graphics/Graphics2D.h"
 #include "framework/resources/strings/StringManager.h"
 #include "framework/states/CStateManager.h"
 #include "framework/widgets/CWidgetManager.h"
@@ -286,6 +290,39 @@ TEST_F(ChooserTest, ALevelCheatWhileChoosingGivesTheNextLevelItsOwnChooser) {
         game.tick();
     }
     EXPECT_EQ(top(), "PanLeft");
+}
+
+// The advert's text stands centred in its box (27, 240, 270 x 130) on the advert panel.
+TEST_F(ChooserTest, TheAdvertTextIsCentredInItsBox) {
+    SeedChooserScreen& chooser = open(14);
+    HixApp& app = game.app();
+    auto picture = [](SeedChooserScreen& screen) {
+        platform::Bitmap pixels(540, 405, false, 0xFF000000);
+        framework::Graphics2D g(pixels);
+        screen.draw(g);
+        return pixels;
+    };
+    const platform::Bitmap withText = picture(chooser);
+    // The same chooser without the advert's words: what differs is the text.
+    app.stringManager().parseStrings("[SEEDCHOOSER_UPSELL_MESSAGE]\n \n");
+    SeedChooserScreen blank(&app, app.mBoard.get());
+    const platform::Bitmap withoutText = picture(blank);
+    int left = 540, top = 405, right = 0, bottom = 0;
+    for (int y = 0; y < 405; ++y) {
+        for (int x = 0; x < 540; ++x) {
+            if (withText.getPixel32(x, y) != withoutText.getPixel32(x, y)) {
+                left = std::min(left, x);
+                top = std::min(top, y);
+                right = std::max(right, x + 1);
+                bottom = std::max(bottom, y + 1);
+            }
+        }
+    }
+    ASSERT_LT(left, right) << "the advert shows its text on level 14";
+    EXPECT_GE(left, 27);
+    EXPECT_LE(right, 27 + 270);
+    EXPECT_NEAR((left + right) / 2.0, 27 + 270 / 2.0, 3);
+    EXPECT_NEAR((top + bottom) / 2.0, 240 + 130 / 2.0, 3);
 }
 
 TEST_F(ChooserTest, LevelElevenWantsAPuffShroomFirst) {
