@@ -412,10 +412,11 @@ bool Board::RowCanHaveZombieType(int32_t theRow, int32_t) {
 }
 
 void Board::SpawnZombiesFromGraves() {
-    // By index: a new zombie adds no grid item, but the list is the board's to grow.
+    // By index: a new zombie adds no grid item, but the list is the board's to grow. Every listed
+    // grave counts, also one eaten earlier in this tick and dropped only at the next delete pass.
     for (size_t i = 0; i < mGridItems.size(); ++i) {
         const std::shared_ptr<GridItem> grave = mGridItems[i];
-        if (grave->mDead || grave->mGridItemType != GRIDITEM_GRAVESTONE || grave->mGridItemCounter < 100) {
+        if (grave->mGridItemType != GRIDITEM_GRAVESTONE || grave->mGridItemCounter < 100) {
             continue;
         }
         const int32_t kind = PickGraveRisingZombieType();
