@@ -203,6 +203,20 @@ void HixApp::togglePause(bool isPaused) {
     }
 }
 
+void HixApp::HoldPause(PauseHolder theHolder, bool theHeld) {
+    const auto bit = static_cast<uint8_t>(theHolder);
+    mPauseHolders = theHeld ? mPauseHolders | bit : mPauseHolders & ~bit;
+    togglePause(mPauseHolders != 0);
+}
+
+bool HixApp::HoldsPause(PauseHolder theHolder) const {
+    return (mPauseHolders & static_cast<uint8_t>(theHolder)) != 0;
+}
+
+void HixApp::globalPause() {
+    HoldPause(PauseHolder::Key, !HoldsPause(PauseHolder::Key));
+}
+
 void HixApp::ResumeRequestAudio() {
     if (AppBase::isPaused()) {
         return;
