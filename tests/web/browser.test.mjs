@@ -174,12 +174,18 @@ test('a damaged record that full storage cannot keep aside stays, and the run pl
   await page.close();
 });
 
-test('the test host page hears the loading, the click and the session start in order', async () => {
+// The game inside the test host page, on its title screen, once the host offers `callback`.
+async function openTestHost(callback) {
   const page = await openPage();
   await page.goto(`${context.origin}/testhost.html`);
   const frame = page.frame({ url: /index\.html$/ });
   await waitForTitle(frame, 1);
-  await page.locator('#callbacks button[data-callback="onSessionStart"]').waitFor();
+  await page.locator(`#callbacks button[data-callback="${callback}"]`).waitFor();
+  return { page, frame };
+}
+
+test('the test host page hears the loading, the click and the session start in order', async () => {
+  const { page, frame } = await openTestHost('onSessionStart');
 
   const answered = page.evaluate(() => testHost.waitForCall('toGame', 'onSessionStart'));
   await clickStage(page, START_BUTTON.x, START_BUTTON.y, frame);
@@ -202,11 +208,7 @@ test('the test host page hears the loading, the click and the session start in o
 });
 
 test("the page's callback texts reach the game whole: a NUL does not end them", async () => {
-  const page = await openPage();
-  await page.goto(`${context.origin}/testhost.html`);
-  const frame = page.frame({ url: /index\.html$/ });
-  await waitForTitle(frame, 1);
-  await page.locator('#callbacks button[data-callback="onGamePause"]').waitFor();
+  const { page, frame } = await openTestHost('onGamePause');
   const brightness = async () => {
     const [r, g, b] = await meanColour(frame, 0, 0, STAGE_WIDTH, STAGE_HEIGHT);
     return r + g + b;
