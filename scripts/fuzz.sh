@@ -55,6 +55,7 @@ mkdir -p "$seeds/savestore"
 printf '%s' '{"saveData":{"level":4,"musicOn":false,"name":"Ann"}}' > "$seeds/savestore/record.json"
 printf '%s' '{"saveData":{"stats":[1,2,{"a":[3.5,-1e3,null,true]}]},"other":"\u00e9"}' > "$seeds/savestore/nested.json"
 printf '%s' '{"saveData":7}' > "$seeds/savestore/wrongtype.json"
+printf '%s' '{"saveData":{"level":4294967300,"soundOn":0,"musicOn":"no"}}' > "$seeds/savestore/replaced.json"
 
 mkdir -p "$out/logs"
 pids=()

@@ -1,6 +1,7 @@
 // The web build in Chromium: it opens the title screen from a local server, draws, takes input,
-// keeps its save record in localStorage across a reload, talks to a host page both ways, and stays
-// within its size.
+// keeps its save record in localStorage across a reload (a damaged one kept aside exactly, or left
+// alone when storage is full), talks to a host page both ways with whole texts, and stays within
+// its size.
 // Usage: node browser.test.mjs [--check] [SITE]   (SITE defaults to build/web). Exits 77, with
 // the reason, when it cannot run; --check only tells whether it can.
 import assert from 'node:assert/strict';
@@ -9,8 +10,8 @@ import path from 'node:path';
 import { test } from 'node:test';
 
 import {
-  LOADED, START_BUTTON, clickStage, enableCheats, openPage as openPageIn, pictureOf, recordSound, site,
-  stagePoint, useBrowser, waitForTitle, waitFrames,
+  LOADED, STAGE_HEIGHT, STAGE_WIDTH, START_BUTTON, clickStage, enableCheats, meanColour, openPage as openPageIn,
+  pictureOf, recordSound, site, stagePoint, useBrowser, waitForTitle, waitFrames,
 } from './harness.mjs';
 
 const SIZE_LIMIT = 3 * 1024 * 1024;
@@ -106,12 +107,85 @@ test('the save record lives in localStorage; a tampered one starts with defaults
   await page.close();
 });
 
-test('the test host page hears the loading, the click and the session start in order', async () => {
+const DEFAULT_RECORD = { level: 1, puzzleLocked: true, survivalLocked: true, soundOn: true, musicOn: true };
+
+// Stores `text` as the only item of localStorage, then `prepare` (a function of the page) runs,
+// and the game starts again on it. Texts cross to the page as JSON, which keeps a lone surrogate.
+async function restartOn(page, text, prepare = () => {}) {
+  await page.evaluate(([json, prepareSource]) => {
+    localStorage.clear();
+    localStorage.setItem('hix/hix', JSON.parse(json));
+    (0, eval)(prepareSource)();
+  }, [JSON.stringify(text), `(${prepare})`]);
+  await page.reload();
+  await waitForTitle(page, 1);
+}
+const storedJson = (page, key) => page.evaluate((k) => JSON.stringify(localStorage.getItem(k)), key);
+
+test('a damaged record is kept aside exactly as it was stored; a sound one keeps every character', async () => {
+  const page = await openPage();
+  await page.goto(`${context.origin}/index.html`);
+  await waitForTitle(page, 1);
+  const damaged = [
+    ['text after a NUL', '{"saveData":{"level":5}}\u0000{"saveData":{"level":14}}'],
+    ['a NUL inside a text', '{"saveData":{"level":5,"note":"before\u0000 and what comes after it"}}'],
+    ['lone surrogates', '{"saveData":{"level":5,"note":"\uD800x and \uDC00y"}}'],
+  ];
+  for (const [name, text] of damaged) {
+    page.problems = [];
+    await restartOn(page, text);
+    assert.equal(await storedJson(page, 'hix/hix.corrupt'), JSON.stringify(text), `${name}: kept as stored`);
+    assert.deepEqual(JSON.parse(JSON.parse(await storedJson(page, 'hix/hix'))).saveData, DEFAULT_RECORD, name);
+    assert.equal(page.problems.length, 1, `${name}: ${page.problems.join('; ')}`);
+    assert.match(page.problems[0], /\[ERROR\]: Store hix\/hix: corrupt .*; kept as hix\/hix\.corrupt$/);
+  }
+  page.problems = [];
+  const note = 'é, ✓ and 😀';
+  await restartOn(page, JSON.stringify({ saveData: { level: 3, note } }));
+  assert.deepEqual(JSON.parse(JSON.parse(await storedJson(page, 'hix/hix'))).saveData, { ...DEFAULT_RECORD, level: 3, note });
+  assert.equal(await storedJson(page, 'hix/hix.corrupt'), 'null');
+  assert.deepEqual(page.problems, []);
+  await page.evaluate(() => localStorage.clear());
+  await page.close();
+});
+
+test('a damaged record that full storage cannot keep aside stays, and the run plays with saving off', async () => {
+  const page = await openPage();
+  await page.goto(`${context.origin}/index.html`);
+  await waitForTitle(page, 1);
+  // Longer than the record the game would write in its place, which would still fit.
+  const damaged = `{"saveData":{"level":9,"note":"${'x'.repeat(400)}`;
+  await restartOn(page, damaged, () => {
+    // Fills the origin's quota: each filler halves until not one more character fits.
+    for (let size = 1 << 20, n = 0; size >= 1;) {
+      try {
+        localStorage.setItem(`filler${n}`, 'x'.repeat(size));
+        n++;
+      } catch {
+        size >>= 1;
+      }
+    }
+  });
+  assert.equal(await storedJson(page, 'hix/hix'), JSON.stringify(damaged), 'the damaged record stays');
+  assert.equal(await storedJson(page, 'hix/hix.corrupt'), 'null');
+  assert.equal(page.problems.length, 1, page.problems.join('; '));
+  assert.match(page.problems[0], /could not keep it aside \(QuotaExceededError.*this run plays with saving off$/);
+  await page.evaluate(() => localStorage.clear());
+  await page.close();
+});
+
+// The game inside the test host page, on its title screen, once the host offers `callback`.
+async function openTestHost(callback) {
   const page = await openPage();
   await page.goto(`${context.origin}/testhost.html`);
   const frame = page.frame({ url: /index\.html$/ });
   await waitForTitle(frame, 1);
-  await page.locator('#callbacks button[data-callback="onSessionStart"]').waitFor();
+  await page.locator(`#callbacks button[data-callback="${callback}"]`).waitFor();
+  return { page, frame };
+}
+
+test('the test host page hears the loading, the click and the session start in order', async () => {
+  const { page, frame } = await openTestHost('onSessionStart');
 
   const answered = page.evaluate(() => testHost.waitForCall('toGame', 'onSessionStart'));
   await clickStage(page, START_BUTTON.x, START_BUTTON.y, frame);
@@ -129,6 +203,26 @@ test('the test host page hears the loading, the click and the session start in o
   const log = await page.locator('#log').innerText();
   assert.match(log, /game → page\s+SessionReady\("<data><\/data>"\)/);
   assert.match(log, /page → game\s+onSessionStart\(\)/);
+  assert.deepEqual(page.problems, []);
+  await page.close();
+});
+
+test("the page's callback texts reach the game whole: a NUL does not end them", async () => {
+  const { page, frame } = await openTestHost('onGamePause');
+  const brightness = async () => {
+    const [r, g, b] = await meanColour(frame, 0, 0, STAGE_WIDTH, STAGE_HEIGHT);
+    return r + g + b;
+  };
+  const shown = await brightness();
+  // "on" followed by more is not "on": the game goes on. The plain "on" pauses, and the pause
+  // screen darkens the picture.
+  for (const [argument, pauses] of [['on\u0000off', false], ['on', true]]) {
+    await page.evaluate((a) => testHost.invoke('onGamePause', a), argument);
+    await waitFrames(frame, 5);
+    const now = await brightness();
+    assert.equal(now < shown * 0.8, pauses, `onGamePause(${JSON.stringify(argument)}): ${now} against ${shown}`);
+  }
+  await page.evaluate(() => testHost.invoke('onGamePause', 'off'));
   assert.deepEqual(page.problems, []);
   await page.close();
 });
