@@ -1,3 +1,4 @@
+// The zombie's model, set-up, speed and animation, tick, movement and eating, and its services.
 #include "games/hix/logic/Zombies/Zombie.h"
 
 #include <algorithm>
