@@ -1,3 +1,4 @@
+// The autoplayer's run: the tick loop, failures and shots, the state dispatch, and its results and goals.
 #include "hixautoplay/AutoPlayer.h"
 
 #include <algorithm>
