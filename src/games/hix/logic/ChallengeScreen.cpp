@@ -30,21 +30,17 @@ struct ChallengeLayout {
     bool extraTile = false;
 };
 
-constexpr ChallengeLayout PUZZLE_LAYOUT{.windowLabel = "[SCARY_POTTER_ENDLESS]",
-                                        .window = {.x = 20, .y = 62},
-                                        .title = "[SCARY_POTTER]",
-                                        .advert = "[PUZZLE_UPSELL_MESSAGE]",
-                                        .advertBounds = {.x = 20, .y = 150, .width = 500, .height = 200},
-                                        .blankPlaces = 19,
-                                        .rowHeight = 81};
-constexpr ChallengeLayout SURVIVAL_LAYOUT{.windowLabel = "[SURVIVAL_POOL_ENDLESS]",
-                                          .window = {.x = 20, .y = 100},
-                                          .title = "[PICK_AREA]",
-                                          .advert = "[SURVIVAL_UPSELL_MESSAGE]",
-                                          .advertBounds = {.x = 70, .y = 150, .width = 420, .height = 200},
-                                          .blankPlaces = 9,
-                                          .rowHeight = 100,
-                                          .extraTile = true};
+// clang-format off
+constexpr ChallengeLayout PUZZLE_LAYOUT{
+    .windowLabel = "[SCARY_POTTER_ENDLESS]", .window = {.x = 20, .y = 62},
+    .title = "[SCARY_POTTER]", .advert = "[PUZZLE_UPSELL_MESSAGE]",
+    .advertBounds = {.x = 20, .y = 150, .width = 500, .height = 200}, .blankPlaces = 19, .rowHeight = 81};
+constexpr ChallengeLayout SURVIVAL_LAYOUT{
+    .windowLabel = "[SURVIVAL_POOL_ENDLESS]", .window = {.x = 20, .y = 100},
+    .title = "[PICK_AREA]", .advert = "[SURVIVAL_UPSELL_MESSAGE]",
+    .advertBounds = {.x = 70, .y = 150, .width = 420, .height = 200}, .blankPlaces = 9, .rowHeight = 100,
+    .extraTile = true};
+// clang-format on
 
 } // namespace
 

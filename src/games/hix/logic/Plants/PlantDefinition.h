@@ -22,17 +22,14 @@ struct PlantDefinition {
     std::string_view mFirstTrack;
     PlantLoop mLoop = PlantLoop::Always;
     // The body's first rate, a real drawn in [min, max).
-    double mRateMin;
-    double mRateMax;
+    double mRateMin, mRateMax;
     // Where the plant stands from its cell's origin.
-    int32_t mOffsetX = 0;
-    int32_t mOffsetY = 0;
+    int32_t mOffsetX = 0, mOffsetY = 0;
     // The repeated action's period; with mDrawsLaunchCounter the first counter is an integer drawn
     // in min..max, before the animation's rate.
     int32_t mLaunchRate = 0;
     bool mDrawsLaunchCounter = false;
-    int32_t mLaunchMin = 0;
-    int32_t mLaunchMax = 0;
+    int32_t mLaunchMin = 0, mLaunchMax = 0;
     // Pea kinds: a second animation of the same id plays the head, attached at "anim_stem".
     bool mHasHead = false;
 
