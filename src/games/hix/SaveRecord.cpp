@@ -52,10 +52,10 @@ struct SwitchKey {
 };
 
 const SwitchKey kSwitches[] = {
-    {HixApp::SAVE_PUZZLE_LOCKED, &SaveRecord::puzzleLocked},
-    {HixApp::SAVE_SURVIVAL_LOCKED, &SaveRecord::survivalLocked},
-    {HixApp::SAVE_SOUND_ON, &SaveRecord::soundOn},
-    {HixApp::SAVE_MUSIC_ON, &SaveRecord::musicOn},
+    {.key = HixApp::SAVE_PUZZLE_LOCKED, .field = &SaveRecord::puzzleLocked},
+    {.key = HixApp::SAVE_SURVIVAL_LOCKED, .field = &SaveRecord::survivalLocked},
+    {.key = HixApp::SAVE_SOUND_ON, .field = &SaveRecord::soundOn},
+    {.key = HixApp::SAVE_MUSIC_ON, .field = &SaveRecord::musicOn},
 };
 
 } // namespace

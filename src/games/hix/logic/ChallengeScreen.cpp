@@ -27,20 +27,20 @@ struct ChallengeLayout {
     int blankPlaces;
     double rowHeight;
     // A tile beyond the grid's places, or none.
-    bool extraTile;
+    bool extraTile = false;
 };
 
-constexpr ChallengeLayout PUZZLE_LAYOUT{"[SCARY_POTTER_ENDLESS]",
-                                        {20, 62},
-                                        "[SCARY_POTTER]",
-                                        "[PUZZLE_UPSELL_MESSAGE]",
-                                        {20, 150, 500, 200},
-                                        19,
-                                        81,
-                                        false};
+// clang-format off
+constexpr ChallengeLayout PUZZLE_LAYOUT{
+    .windowLabel = "[SCARY_POTTER_ENDLESS]", .window = {.x = 20, .y = 62},
+    .title = "[SCARY_POTTER]", .advert = "[PUZZLE_UPSELL_MESSAGE]",
+    .advertBounds = {.x = 20, .y = 150, .width = 500, .height = 200}, .blankPlaces = 19, .rowHeight = 81};
 constexpr ChallengeLayout SURVIVAL_LAYOUT{
-    "[SURVIVAL_POOL_ENDLESS]", {20, 100}, "[PICK_AREA]", "[SURVIVAL_UPSELL_MESSAGE]",
-    {70, 150, 420, 200},       9,         100,           true};
+    .windowLabel = "[SURVIVAL_POOL_ENDLESS]", .window = {.x = 20, .y = 100},
+    .title = "[PICK_AREA]", .advert = "[SURVIVAL_UPSELL_MESSAGE]",
+    .advertBounds = {.x = 70, .y = 150, .width = 420, .height = 200}, .blankPlaces = 9, .rowHeight = 100,
+    .extraTile = true};
+// clang-format on
 
 } // namespace
 
