@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/Geometry.h"
@@ -66,6 +67,8 @@ private:
 
     HixApp& mApp;
     bool mEntered = false;
+    // Ids of the screen's own assets that could not be loaded, named on the screen.
+    std::vector<std::string> mMissingAssets;
     std::unique_ptr<framework::ImageInst> titleImg;
     std::unique_ptr<framework::ImageInst> hixLogoImg;
     std::unique_ptr<framework::ImageInst> loaderDirt;
