@@ -159,7 +159,8 @@ void MainMenuState::SkinAnimation() {
     framework::ImageManager& images = app.imageManager();
     menuReanim->setTrackVisible(TRACK_WOODSIGN2, false);
     menuReanim->setTrackVisible(TRACK_WOODSIGN3, false);
-    // Likewise the level may have moved past 1 since the last entry: the sign of this level shows.
+    // The animation is kept between entries, and the level may have moved past 1 since the last
+    // one: the sign of this level shows.
     bool levelOne = app.mLevel == 1;
     menuReanim->setTrackVisible(TRACK_ADVENTURE, !levelOne);
     menuReanim->setTrackVisible(TRACK_ADVENTURE_SHADOW, !levelOne);
@@ -171,7 +172,7 @@ void MainMenuState::SkinAnimation() {
     menuReanim->overrideImage(
         TRACK_RAVIRARUZ,
         images.getImageInst(HixImages::IMAGE_REANIM_SELECTORSCREEN_VUZUZODIDUZ_BUTTON_LOCKED));
-    // The animation is kept between entries, so a mode unlocked since gets its own picture back.
+    // Likewise a mode unlocked since gets its own picture back.
     menuReanim->overrideImage(
         TRACK_CHALLENGES,
         images.getImageInst(app.mPuzzleLocked
@@ -195,37 +196,41 @@ void MainMenuState::MakeWidgets(bool visible) {
         button->resize(273.4, app.mLevel == 1 ? 43.9 : 53, button->mUpImage->width(), 80);
         mAdventureButton = std::move(button);
     });
-    BuildPart("full edition's button", [&] {
-        auto button = std::make_unique<framework::ImageButtonWidget>(GameSelector_Minigame, this);
-        SetPictures(*button, HixImages::IMAGE_REANIM_SELECTORSCREEN_VUZUZODIDUZ_BUTTON_LOCKED,
-                    HixImages::IMAGE_REANIM_SELECTORSCREEN_VUZUZODIDUZ_BUTTON_LOCKED);
-        button->resize(278.8, 221.4, button->mUpImage->width(), 50);
-        mSurvivalButton = std::move(button);
-    });
-    BuildPart("puzzle button", [&] {
-        auto button = std::make_unique<framework::ImageButtonWidget>(GameSelector_Puzzle, this);
-        if (app.mPuzzleLocked) {
-            SetPictures(*button, HixImages::IMAGE_REANIM_SELECTORSCREEN_CHALLENGES_BUTTON_LOCKED,
-                        HixImages::IMAGE_REANIM_SELECTORSCREEN_CHALLENGES_BUTTON_LOCKED);
-        } else {
-            SetPictures(*button, HixImages::IMAGE_REANIM_SELECTORSCREEN_CHALLENGES_BUTTON,
-                        HixImages::IMAGE_REANIM_SELECTORSCREEN_CHALLENGES_HIGHLIGHT);
-        }
-        button->resize(276.8, 171.9, button->mUpImage->width(), 50);
-        mPuzzleButton = std::move(button);
-    });
-    BuildPart("survival button", [&] {
-        auto button = std::make_unique<framework::ImageButtonWidget>(GameSelector_Survival, this);
-        if (app.mSurvivalLocked) {
-            SetPictures(*button, HixImages::IMAGE_REANIM_SELECTORSCREEN_SURVIVAL_BUTTON_LOCKED,
-                        HixImages::IMAGE_REANIM_SELECTORSCREEN_SURVIVAL_BUTTON_LOCKED);
-        } else {
-            SetPictures(*button, HixImages::IMAGE_REANIM_SELECTORSCREEN_SURVIVAL_BUTTON,
-                        HixImages::IMAGE_REANIM_SELECTORSCREEN_SURVIVAL_HIGHLIGHT);
-        }
-        button->resize(274.1, 114.8, button->mUpImage->width(), 50);
-        mMinigameButton = std::move(button);
-    });
+    // The three mode buttons: a locked one shows its locked picture in every state.
+    struct ModeButton {
+        const char* part;
+        std::unique_ptr<framework::ImageButtonWidget> MainMenuState::*slot;
+        int id;
+        bool locked;
+        const char* lockedPicture;
+        const char* up;
+        const char* over;
+        double x, y;
+    };
+    const ModeButton modeButtons[] = {
+        {"full edition's button", &MainMenuState::mSurvivalButton, GameSelector_Minigame, true,
+         HixImages::IMAGE_REANIM_SELECTORSCREEN_VUZUZODIDUZ_BUTTON_LOCKED, nullptr, nullptr, 278.8, 221.4},
+        {"puzzle button", &MainMenuState::mPuzzleButton, GameSelector_Puzzle, app.mPuzzleLocked,
+         HixImages::IMAGE_REANIM_SELECTORSCREEN_CHALLENGES_BUTTON_LOCKED,
+         HixImages::IMAGE_REANIM_SELECTORSCREEN_CHALLENGES_BUTTON,
+         HixImages::IMAGE_REANIM_SELECTORSCREEN_CHALLENGES_HIGHLIGHT, 276.8, 171.9},
+        {"survival button", &MainMenuState::mMinigameButton, GameSelector_Survival, app.mSurvivalLocked,
+         HixImages::IMAGE_REANIM_SELECTORSCREEN_SURVIVAL_BUTTON_LOCKED,
+         HixImages::IMAGE_REANIM_SELECTORSCREEN_SURVIVAL_BUTTON,
+         HixImages::IMAGE_REANIM_SELECTORSCREEN_SURVIVAL_HIGHLIGHT, 274.1, 114.8},
+    };
+    for (const ModeButton& mode : modeButtons) {
+        BuildPart(mode.part, [&] {
+            auto button = std::make_unique<framework::ImageButtonWidget>(mode.id, this);
+            if (mode.locked) {
+                SetPictures(*button, mode.lockedPicture, mode.lockedPicture);
+            } else {
+                SetPictures(*button, mode.up, mode.over);
+            }
+            button->resize(mode.x, mode.y, button->mUpImage->width(), 50);
+            this->*mode.slot = std::move(button);
+        });
+    }
     BuildPart("upsell sign", [&] {
         auto button = std::make_unique<framework::CButtonWidget>(GameSelector_Upsell, this);
         auto sign = images.getImageInst(HixImages::IMAGE_SELECTORSCREEN_WOODSIGN);
