@@ -19,7 +19,8 @@ class HixApp;
 // The title screen: it registers its own assets, loads the resource library behind a loading bar
 // that grows no faster than MINIMUM_LOAD_TIME ticks allow, sprouts an animation at each trigger
 // point, and once everything has loaded waits for the player's click and the host page's session
-// start before the main menu. A library that fails to load is logged and named on the screen.
+// start before the main menu. A library that fails to load is logged and named on the screen; so
+// are the screen's own assets that fail, and the rest still shows.
 class TitleScreenState : public framework::IState, public framework::IButtonListener {
 public:
     static constexpr double MINIMUM_LOAD_TIME = 300;
