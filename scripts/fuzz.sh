@@ -72,6 +72,9 @@ readers=()
 for program in "$out"/fuzz/fuzz_*; do
     reader=${program##*/fuzz_}
     readers+=("$reader")
+    # The page's inputs act on a game that every input before has moved on, so they mean nothing
+    # to the next run; its corpus starts from the seeds each time (and its start stays short).
+    [[ $reader == page ]] && rm -rf "$out/corpus/$reader"
     mkdir -p "$out/corpus/$reader" "$out/crashes/$reader"
     # A reader's words, where it has them (fuzz/<reader>.dict).
     words=()
