@@ -154,9 +154,14 @@ var HixPageLibrary = {
       }
     },
 
+    // What was thrown, as text; what the page throws may itself throw when it is read.
     problemOf: function (error) {
-      if (error && error.name && error.message) return error.name + ': ' + error.message;
-      return String(error && error.message ? error.message : error);
+      try {
+        if (error && error.name && error.message) return error.name + ': ' + error.message;
+        return String(error && error.message ? error.message : error);
+      } catch (e) {
+        return 'something that cannot be shown as text';
+      }
     },
 
     // Position of a pointer event in CSS pixels of the game's area.
@@ -440,12 +445,14 @@ var HixPageLibrary = {
     return HixPage.host ? 1 : 0;
   },
 
+  // The page's functions are looked up inside the guard too: a property of the page may be a
+  // getter or a proxy that throws, and nothing the page throws may stop the game's frames.
   hix_page_host_call: function (namePtr, argumentPtr) {
     var host = HixPage.host;
     var name = UTF8ToString(namePtr);
-    var fn = host && host[name];
-    if (typeof fn !== 'function') return;
     try {
+      var fn = host && host[name];
+      if (typeof fn !== 'function') return;
       if (argumentPtr) fn.call(host, UTF8ToString(argumentPtr));
       else fn.call(host);
     } catch (e) {
@@ -456,15 +463,16 @@ var HixPageLibrary = {
   hix_page_host_call_result: function (namePtr) {
     var host = HixPage.host;
     var name = UTF8ToString(namePtr);
-    var fn = host && host[name];
     var text = 'null';
-    if (typeof fn === 'function') {
-      try {
+    try {
+      var fn = host && host[name];
+      if (typeof fn === 'function') {
         var answer = fn.call(host);
         text = JSON.stringify(answer === undefined ? null : answer) || 'null';
-      } catch (e) {
-        console.error('hix: the page function ' + name + ' failed: ' + HixPage.problemOf(e));
       }
+    } catch (e) {
+      console.error('hix: the page function ' + name + ' failed: ' + HixPage.problemOf(e));
+      text = 'null';
     }
     return HixPage.cstr(text);
   },

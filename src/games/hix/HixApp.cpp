@@ -133,6 +133,13 @@ std::shared_ptr<platform::Package> HixApp::mainPackage() const {
                                                                            : nullptr;
 }
 
+std::optional<std::string> HixApp::mainPackageProblem() const {
+    if (!mMainRequest || !mMainRequest->failed()) {
+        return std::nullopt;
+    }
+    return mMainRequest->errorText();
+}
+
 void HixApp::start() {
     mStateStack = &dynamic_cast<framework::CStateManager&>(stateManager());
     GetPlayerData();

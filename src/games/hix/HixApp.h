@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -153,6 +154,8 @@ public:
     bool IsPauseScreenShown() const;
     // The main package once it has loaded; none before, or when it failed.
     std::shared_ptr<platform::Package> mainPackage() const;
+    // Why the main package failed to load; none while it loads and once it has.
+    std::optional<std::string> mainPackageProblem() const;
 
     std::shared_ptr<Board> mBoard;
     int32_t mLevel = 0;

@@ -213,6 +213,12 @@ TEST_F(Services, AnswersOfThePageAreValuesOrNull) {
     EXPECT_TRUE(runtime.host().callWithResult("missing").is_null());
     EXPECT_TRUE(runtime.host().callWithResult("broken").is_null());
     EXPECT_TRUE(capture.contains("The page's answer to broken is not a value"));
+    // Nested deeper than 64 levels, an answer is none (copying or writing one recurses per level).
+    page.hostAnswers["shallow"] = std::string(64, '[') + std::string(64, ']');
+    page.hostAnswers["deep"] = "[1," + std::string(200000, '[') + std::string(200000, ']') + "]";
+    EXPECT_EQ(runtime.host().callWithResult("shallow").dump(), page.hostAnswers["shallow"]);
+    EXPECT_TRUE(runtime.host().callWithResult("deep").is_null());
+    EXPECT_TRUE(capture.contains("[WARN]: The page's answer to deep is nested deeper than 64 levels"));
     page.hostReachable = false;
     EXPECT_FALSE(runtime.host().available());
 }

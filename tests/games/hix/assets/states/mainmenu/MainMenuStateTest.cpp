@@ -4,10 +4,16 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "platform/Error.h"
+#include "platform/Log.h"
 #include "platform/SilentAudio.h"
 
+#include "framework/resources/ResourceManager.h"
+#include "framework/resources/fonts/TXTFontDescriptor.h"
+#include "framework/resources/images/ImageDescriptor.h"
 #include "framework/resources/images/ImageManager.h"
 #include "framework/resources/music/MusicManager.h"
+#include "framework/resources/reanimator/XMLReanimDescriptor.h"
 #include "framework/resources/sound/SoundManager.h"
 #include "framework/states/CStateManager.h"
 #include "framework/widgets/CWidgetManager.h"
@@ -17,7 +23,9 @@
 #include "games/hix/QelAdAPI.h"
 #include "games/hix/ScreenFixture.h"
 #include "games/hix/logic/UI/DialogBox.h"
+#include "games/hix/resources/HixFonts.h"
 #include "games/hix/resources/HixImages.h"
+#include "games/hix/resources/HixReanims.h"
 
 namespace hix::test {
 namespace {
@@ -110,6 +118,99 @@ TEST(MainMenuStateTest, ButtonsHaveTheirIdsBoundsAndShowAtThreeTenthsOfTheRollIn
     game.changeState(HixApp::STATE_MAIN_MENU);
     EXPECT_TRUE(menuOf(game).mAdventureButton->visible);
     EXPECT_TRUE(menuOf(game).mSoundCheckBox->visible);
+}
+
+// A resource of the menu that fails leaves out only its part, named in the log: the menu shows
+// the rest, takes its clicks and never touches a widget it did not make.
+TEST(MainMenuStateTest, AResourceThatFailsLeavesOnlyItsPartOut) {
+    enum Damage { FONT, PICTURE, ANIMATION };
+    struct Case {
+        Damage damage;
+        const char* id;
+        const char* logged;
+        std::unique_ptr<framework::CheckboxWidget> MainMenuState::*box;
+        std::unique_ptr<framework::ImageButtonWidget> MainMenuState::*button;
+    };
+    const Case cases[] = {
+        // The title screen's font, from the main package, is the upsell sign's label.
+        {FONT, HixFonts::FONT_TESKANERUV16,
+         "[WARN]: The main menu shows no label on its upsell sign (font FONT_TESKANERUV16): ", nullptr,
+         nullptr},
+        {PICTURE, HixImages::IMAGE_SELECTORSCREEN_SOUND1,
+         "[WARN]: The main menu shows no sound switch: ", &MainMenuState::mSoundCheckBox, nullptr},
+        {PICTURE, HixImages::IMAGE_REANIM_SELECTORSCREEN_SURVIVAL_BUTTON_LOCKED,
+         "[WARN]: The main menu shows no survival button: ", nullptr, &MainMenuState::mMinigameButton},
+        {ANIMATION, HixReanims::REANIM_SELECTORSCREEN,
+         "[WARN]: The main menu shows no selector animation: ", nullptr, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        nlohmann::json record = {{"level", 3}};
+        ScreenFixture game(GameConfig{}, &record);
+        std::vector<std::string> journal;
+        JournalState intro("LevelIntro", &journal);
+        game.app().stateManager().bindState(HixApp::STATE_LEVEL_INTRO, &intro);
+        framework::ResourceManager& resources = game.app().resourceManager();
+        switch (c.damage) {
+        case FONT:
+            resources.setResource(c.id, std::make_shared<framework::TXTFontDescriptor>(
+                                            "Define LayerList no ( end",
+                                            std::vector<framework::TXTFontDescriptor::BitmapAsset>{}));
+            break;
+        case PICTURE:
+            resources.setResource(c.id,
+                                  std::make_shared<framework::ImageDescriptor>(
+                                      []() -> platform::Bitmap { throw platform::Error("not a picture"); }));
+            break;
+        case ANIMATION:
+            resources.setResource(
+                c.id, std::make_shared<framework::XMLReanimDescriptor>(std::vector<uint8_t>{'<', 'x'}));
+            break;
+        }
+        platform::log::Capture log;
+        MainMenuState& menu = enterMenu(game);
+        EXPECT_TRUE(log.contains(c.logged)) << ::testing::PrintToString(log.lines());
+        EXPECT_EQ(menu.menuReanim == nullptr, c.damage == ANIMATION);
+        std::vector<framework::CWidget*> made;
+        for (auto box : {&MainMenuState::mSoundCheckBox, &MainMenuState::mMusicCheckBox}) {
+            EXPECT_EQ((menu.*box) == nullptr, box == c.box);
+            if (menu.*box) {
+                made.push_back((menu.*box).get());
+            }
+        }
+        for (auto button : {&MainMenuState::mAdventureButton, &MainMenuState::mSurvivalButton,
+                            &MainMenuState::mPuzzleButton, &MainMenuState::mMinigameButton}) {
+            EXPECT_EQ((menu.*button) == nullptr, button == c.button);
+            if (menu.*button) {
+                made.push_back((menu.*button).get());
+            }
+        }
+        ASSERT_TRUE(menu.mUpsellButton);
+        made.push_back(menu.mUpsellButton.get());
+        for (framework::CWidget* widget : made) {
+            EXPECT_TRUE(widget->visible);
+            EXPECT_FALSE(widget->disabled);
+        }
+
+        // The locked dialog switches the menu off and on; a second entry builds it again; the
+        // adventure's intro runs to the level intro.
+        menu.buttonRelease(MainMenuState::GameSelector_Puzzle);
+        EXPECT_TRUE(menu.mShowingDialog);
+        menu.mDialogBox->buttonRelease(DialogBox::Menu_Ok);
+        game.tick(2);
+        EXPECT_FALSE(menu.mShowingDialog);
+        game.changeState(HixApp::STATE_MAIN_MENU);
+        game.tick(2);
+        menu.buttonRelease(MainMenuState::GameSelector_Adventure);
+        game.tick(460);
+        EXPECT_EQ(journal, std::vector<std::string>{"LevelIntro.onEnter"});
+        // The resource's own failure is its manager's one error line.
+        for (const std::string& line : log.lines()) {
+            EXPECT_TRUE(line.find("[ERROR]") == std::string::npos ||
+                        line.starts_with(std::string("[ERROR]: Unable to load resource '") + c.id + "'"))
+                << line;
+        }
+    }
 }
 
 TEST(MainMenuStateTest, TheAdventureSignReadsAreaAndSubLevel) {
