@@ -4,9 +4,10 @@ and the flowers and leaves that settle as the menu rolls in."""
 
 import math
 
+import levelline
 from kit import (GRASS, GRASS_DARK, GRASS_SHADE, GREEN, GREEN_DARK, OUTLINE_GREEN, OUTLINE_METAL, OUTLINE_WOOD,
                  PUPIL, SKY, SUN, TEXT_ON_WOOD, WHITE, WOOD, WOOD_DARK, WOOD_LIGHT, WOOD_MID, blob, curve, darker,
-                 ellipse_d, group, lettering, lighter, line, path, poly_d, rect_d, smooth_d, star_points)
+                 ellipse_d, group, lettering, lighter, line, num, path, poly_d, rect_d, smooth_d, star_points)
 
 GLOW = "#FFE14D"
 LOCKED_WOOD = "#A39484"
@@ -132,8 +133,9 @@ class Sign:
 
 
 START = Sign((220, 80), (3, 4, 212, 64), "right", 273.4, [("Start", 30, 15), ("Adventure!", 56, 24)])
-ADVENTURE = Sign((220, 80), (3, 3, 212, 73), "right", 273.4, [("Adventure", 35, 24)], nail_ys=(5,))
-SURVIVAL = Sign((210, 50), (4, 12, 201, 36), "left", 274.1, [("Survival", 37, 20)])
+ADVENTURE = Sign((220, 80), (3, 3, 212, 75), "right", 273.4, [("Adventure", 31, 22)], nail_ys=(5,))
+# The board sits low in its picture, clear of the level sign's lower edge just above it.
+SURVIVAL = Sign((210, 50), (4, 18, 201, 31), "left", 274.1, [("Survival", 40, 19)])
 POT_SMASH = Sign((205, 50), (3, 10, 197, 36), "right", 276.8, [("Pot Smash", 35, 20)])
 MINI_GAMES = Sign((210, 50), (4, 10, 201, 36), "left", 278.8, [("Mini-Games", 35, 20)])
 # A board lower on the post that no button uses, for the garden's sake.
@@ -141,12 +143,33 @@ KEEP_OFF = Sign((210, 50), (8, 9, 190, 32), "right", 276, [("Keep off the lawn!"
 
 
 def adventure(doc, look):
-    """The level sign: the stage and level digits are set in by the game at (102, 59) and (114, 61);
-    the word and the dash between them are the picture's."""
+    """The level sign: a darker slat hung by one nail at the level line's slope, with the word "Level"
+    and the dash on that line; the game sets the area and level digits into it (levelline.py)."""
     ADVENTURE.draw(doc, look)
-    doc.add(lettering(98, 71, "Level", 14, fill=WHITE if look == "hover" else TEXT_ON_WOOD, anchor="end", sw=2.4))
-    doc.add(path(rect_d(111, 64.5, 3.6, 2.2, 0.8), fill=OUTLINE_WOOD),
-            path(rect_d(111.6, 65, 2.4, 1.2, 0.5), fill=WHITE if look == "hover" else TEXT_ON_WOOD))
+    # The line keeps the digits' cream in both looks, so that it reads as one.
+    light = TEXT_ON_WOOD
+    ox, oy = levelline.on_line(0, 0)
+    left, top, w, h = -50, -13.5, 81, 15.3
+    slat = rect_d(left, top, w, h, 2.5)
+    face = lighter(WOOD_DARK, 0.08) if look == "hover" else WOOD_DARK
+    doc.add(group([path(slat, fill="#1A1008", opacity=0.3, transform="translate(0.6 1.4)"),
+                   path(slat, fill=darker(face, 0.15)),
+                   path(rect_d(left, top, w, h - 1.6, 2.5), fill=face),
+                   path(rect_d(left + 2, top + 1, w - 4, 1.6, 0.8), fill=WOOD_MID, opacity=0.8),
+                   curve([(left + 6, top + h * 0.72), (left + w * 0.5, top + h * 0.66), (left + w - 6, top + h * 0.74)],
+                         darker(face, 0.25), 0.9, opacity=0.6),
+                   path(slat, fill="none", stroke=OUTLINE_WOOD, stroke_width=1.2, stroke_linejoin="round")]
+                  + [path(ellipse_d(u, -6, 1.4, 1.4), fill="#B8C2CC", stroke=OUTLINE_METAL, stroke_width=0.7)
+                     for u in (-46,)],
+                  transform=f"translate({num(ox)} {num(oy)}) rotate({levelline.ANGLE:.3f})"))
+    fx, fy = levelline.on_line(-8.5, 0)
+    doc.add(group([lettering(fx, fy, "Level", 15.5, fill=light, anchor="end", sw=2.4)],
+                  transform=f"rotate({levelline.ANGLE:.3f} {num(fx)} {num(fy)})"))
+    (x0, y0), (x1, y1) = levelline.on_line(4.9, -4.7), levelline.on_line(7.3, -4.7)
+    dash = f"M{num(x0)},{num(y0)} L{num(x1)},{num(y1)}"
+    doc.add(path(dash, fill="none", stroke=OUTLINE_WOOD, stroke_width=2.2 + 2 * levelline.OUTLINE,
+                 stroke_linecap="round"),
+            path(dash, fill="none", stroke=light, stroke_width=2.2, stroke_linecap="round"))
 
 
 CLOUD = "#FFFFFF"
