@@ -25,7 +25,7 @@ packages=(
     libpixman-1-dev librsvg2-bin python3
     lame libmpg123-dev
     libfreetype-dev fonts-dejavu-core
-    fonts-cabin fonts-comfortaa fonts-league-spartan fonts-lobster fonts-terminus-otb
+    fonts-cabin fonts-comfortaa fonts-comic-neue fonts-league-spartan fonts-lobster
     xvfb xauth
 )
 if [[ $web == yes ]]; then

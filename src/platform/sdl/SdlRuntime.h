@@ -69,6 +69,7 @@ private:
     SDL_Texture* mPicture = nullptr;
     int mPictureWidth = 0;
     int mPictureHeight = 0;
+    bool mPictureSharp = false;
     SDL_Texture* mOverlay = nullptr;
     std::optional<std::string> mOverlayShown;
     int mOverlayWidth = 0;

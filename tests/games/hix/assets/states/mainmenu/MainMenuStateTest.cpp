@@ -1,7 +1,9 @@
 #include "games/hix/states/mainmenu/MainMenuState.h"
 
+#include <cmath>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <tuple>
 #include <unistd.h>
 
 #include "platform/Error.h"
@@ -251,6 +253,43 @@ TEST(MainMenuStateTest, TheAdventureSignReadsAreaAndSubLevel) {
         game.app().imageManager().getImageInst(HixImages::IMAGE_REANIM_SELECTORSCREEN_STARTADVENTURE_BUTTON1);
     EXPECT_TRUE(samePixels(*menu.mAdventureButton->mUpImage, *start));
     EXPECT_DOUBLE_EQ(menu.mAdventureButton->y, 43.9);
+}
+
+TEST(MainMenuStateTest, TheLevelLineStaysOnItsSignClearOfTheSurvivalSign) {
+    for (int level : {2, 10, 12}) {
+        SCOPED_TRACE(level);
+        ScreenFixture game;
+        game.app().mLevel = level;
+        MainMenuState& menu = enterMenu(game);
+        auto& images = game.app().imageManager();
+        auto plain = images.getImageInst(HixImages::IMAGE_REANIM_SELECTORSCREEN_ADVENTURE_BUTTON);
+        const platform::Bitmap& sign = menu.mAdventureButton->mUpImage->pixels();
+        const platform::Bitmap& board = plain->pixels();
+        // Every pixel of the digits lies on the sign's own plank.
+        for (auto [digits, dx, dy] :
+             {std::tuple{menu.mStageImage.get(), 102, 59}, std::tuple{menu.mLevelImage.get(), 114, 61}}) {
+            int off = 0;
+            for (int y = 0; y < digits->height(); ++y) {
+                for (int x = 0; x < digits->width(); ++x) {
+                    off += (digits->pixels().getPixel32(x, y) >> 24) > 0 &&
+                           (board.getPixel32(x + dx, y + dy) >> 24) < 0xFF;
+                }
+            }
+            EXPECT_EQ(off, 0) << "digit pixels off the plank at (" << dx << ", " << dy << ")";
+        }
+        // The survival sign below starts where the adventure sign ends: no pixel of one lies on the other.
+        const framework::ImageInst& survival = *menu.mMinigameButton->mUpImage;
+        const int sx = static_cast<int>(std::lround(menu.mMinigameButton->x - menu.mAdventureButton->x));
+        const int sy = static_cast<int>(std::lround(menu.mMinigameButton->y - menu.mAdventureButton->y));
+        int both = 0;
+        for (int y = 0; y < survival.height(); ++y) {
+            for (int x = 0; x < survival.width(); ++x) {
+                both += (survival.pixels().getPixel32(x, y) >> 24) >= 0x80 &&
+                        (sign.getPixel32(x + sx, y + sy) >> 24) >= 0x80;
+            }
+        }
+        EXPECT_EQ(both, 0) << "pixels where the two signs overlap";
+    }
 }
 
 TEST(MainMenuStateTest, LocksFollowTheSaveRecordAndOpenTheLockedDialog) {
