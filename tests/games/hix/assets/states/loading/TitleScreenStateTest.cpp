@@ -112,7 +112,8 @@ TEST(TitleScreen, TheHostHearsTheLibrarysOwnFractionNotTheBar) {
 
 TEST(TitleScreen, ASlowLibraryHoldsTheBarBackUntilItHasFinished) {
     GameFixture::Options options = qel(false);
-    options.loadChunkBytes = 40000;
+    // A chunk per frame: the library takes some 500 frames, well over the bar's 300 ticks.
+    options.loadChunkBytes = std::filesystem::file_size(test::gameDir() / "resources.pak") / 500 + 1;
     GameFixture game(options);
     TitleScreenState& title = enterTitle(game);
     game.ticks(300);
