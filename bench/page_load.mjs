@@ -2,8 +2,9 @@
 // static server (no HTTP compression) at full speed and with its network held to 10 Mbit/s and to
 // 4 Mbit/s, 40 ms latency each, and clicks the start button as soon as the loading bar is full.
 // Prints the bytes the page fetched before that click (the program, the title's assets and the
-// library apart from the songs) and when the program, main.pak and the library had arrived, the
-// title showed and the bar was full, beside the goals. A missed goal is reported, not failed.
+// library apart from the songs), when the program, main.pak and the library had arrived, the
+// title showed and the bar was full, and how long after the click the title's song sounded, beside
+// the goals. A missed goal is reported, not failed.
 // Usage: node bench/page_load.mjs [SITE]   (SITE defaults to build/web). Skips, with the reason,
 // when Chromium, Playwright or the site is missing.
 import { existsSync } from 'node:fs';
@@ -104,6 +105,13 @@ async function run(browser, origin, sent, profile) {
       if (shown.drawn === null) requestAnimationFrame(look);
     };
     requestAnimationFrame(look);
+    // When the first song began to sound after the click.
+    window.hixSongPlaying = null;
+    const play = HTMLMediaElement.prototype.play;
+    HTMLMediaElement.prototype.play = function () {
+      this.addEventListener('playing', () => { window.hixSongPlaying ??= performance.now(); }, { once: true });
+      return play.call(this);
+    };
   });
   await page.goto(`${origin}/index.html`);
   await page.waitForFunction((line) => window.Module?.hixLog?.some((l) => l.line === line), LOADED,
@@ -121,7 +129,10 @@ async function run(browser, origin, sent, profile) {
     };
   }, LOADED);
   const box = await page.locator('#screen').boundingBox();
+  const clickedAt = await page.evaluate(() => performance.now());
   await page.mouse.click(box.x + (START_BUTTON.x * box.width) / 540, box.y + (START_BUTTON.y * box.height) / 405);
+  await page.waitForFunction(() => window.hixSongPlaying !== null, null, { timeout: 120000, polling: 20 });
+  times.song = (await page.evaluate(() => window.hixSongPlaying)) - clickedAt;
   await context.close();
   return { bytes, times };
 }
@@ -152,7 +163,8 @@ try {
     console.log(`  arrived: program ${s(times.program)}, main.pak ${s(times.title)}, library ${s(times.library)}${libraryGoal}, ` +
                 `all ${s(arrived)}`);
     console.log(`  the page's loader gave way at ${s(times.picture)}, the title showed at ${s(times.drawn)} ` +
-                `(blank between them ${s(times.drawn - times.picture)}), loading bar full ${s(times.barFull)}`);
+                `(blank between them ${s(times.drawn - times.picture)}), loading bar full ${s(times.barFull)}; ` +
+                `the title's song sounded ${Math.round(times.song)} ms after the click`);
   }
 } finally {
   await browser.close();

@@ -113,6 +113,9 @@ void HixApp::init() {
     for (const auto& entry : HixFoleyType::ALL) {
         mFoleyManager->loadFoley(*entry.type);
     }
+    // The songs wait while the program's own files load (the title screen lets them go once the
+    // library is in), so they never slow the start; one that is played streams at once.
+    platform::Runtime::current().audio().holdSongs(true);
     for (const auto& track : HixMusic::ALL) {
         musicManager().registerMusic(*track.id, track.file);
     }
