@@ -128,6 +128,8 @@ void HixApp::init() {
         log(std::string("Unable to load the program's own assets '") + MAIN_PACKAGE +
                 "': " + static_cast<const platform::ErrorEvent&>(e).text,
             "ERROR");
+        // No title will come: what the screen says instead must show, not the page's loader.
+        platform::Runtime::current().revealDisplay();
     });
 }
 

@@ -117,6 +117,18 @@ TEST(TitleScreen, ItsFirstDrawingRevealsTheDisplay) {
     EXPECT_TRUE(game.runtime().displayRevealed());
 }
 
+// Without its main package no title comes: the display is revealed at once, so that what the
+// screen says shows rather than the page's loader.
+TEST(TitleScreen, AMainPackageThatFailsRevealsTheDisplay) {
+    GameFixture::Options options = qel(false);
+    options.mainPackage = false;
+    GameFixture game(options);
+    game.startUp();
+    game.ticks(5);
+    EXPECT_FALSE(game.title());
+    EXPECT_TRUE(game.runtime().displayRevealed());
+}
+
 // The songs wait for the library: held from the start, let go in the tick it has loaded.
 TEST(TitleScreen, TheSongsStreamOnceTheLibraryIsIn) {
     GameFixture::Options options = qel(false);
