@@ -42,10 +42,12 @@ seed textfont 3 assets/fonts/*.txt
 seed bytereanim 4 "$release"/animations/*.reanim
 seed xmlreanim 4 "$release"/animations/*.xml
 seed effect 6 "$res"/HixParticleLoader_*
+seed sound 3 "$res"/HixSoundLoader_*
+ls -1S "$release"/audio/sounds/*.wav | tail -n 1 | while read -r f; do cp "$f" "$seeds/sound/"; done
 seed config 1 "$release"/game/data.xml
 seed strings 1 "$release"/game/properties/externalStrings.txt
-# A package of a few small entries, as the packer writes it.
-small=$(ls -1S "$seeds"/png/* "$seeds"/bytefont/* | tail -n 3)
+# A package of a few small entries, as the packer writes it: pictures stored, an effect deflated.
+small=$(ls -1S "$seeds"/png/* | tail -n 2; ls -1S "$seeds"/effect/* | tail -n 1)
 {
     n=0
     for f in $small; do echo "ID$n entry$n $(realpath "$f")"; n=$((n + 1)); done

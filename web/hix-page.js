@@ -6,6 +6,8 @@
 //   Module.canvas      the canvas to draw on; its parent element is the game's area
 //   Module.hixDataUrl  the URL of the data folder (default "data/")
 //   Module.onHixFrame  called after each picture, with the number of pictures shown
+//   Module.hixPrefetch fetches the page began itself, by URL (a promise of the response each):
+//                      the program's load of that URL takes it instead of fetching again
 // What the page can read: Module.hixLog (recent log lines, {time, line}), Module.hixFrames and
 // Module.hixCallbacks (the names of the game's callbacks, in the order they were registered).
 
@@ -380,7 +382,10 @@ var HixPageLibrary = {
     var fail = function (problem) {
       HixPage.withStrings([problem], function (p) { _hix_web_load_failed(id, p); });
     };
-    fetch(url, { credentials: 'same-origin' }).then(function (response) {
+    var prefetch = Module['hixPrefetch'] || {};
+    var started = prefetch[url];
+    delete prefetch[url];
+    (started || fetch(url, { credentials: 'same-origin' })).then(function (response) {
       if (!response.ok) throw new Error('HTTP ' + response.status + (response.statusText ? ' ' + response.statusText : ''));
       // A compressed response's length is not the length of what it gives.
       var total = response.headers.get('Content-Encoding') ? 0 : Number(response.headers.get('Content-Length')) || 0;

@@ -113,6 +113,9 @@ void HixApp::init() {
     for (const auto& entry : HixFoleyType::ALL) {
         mFoleyManager->loadFoley(*entry.type);
     }
+    // The songs wait while the program's own files load (the title screen lets them go once the
+    // library is in), so they never slow the start; one that is played streams at once.
+    platform::Runtime::current().audio().holdSongs(true);
     for (const auto& track : HixMusic::ALL) {
         musicManager().registerMusic(*track.id, track.file);
     }
@@ -125,6 +128,8 @@ void HixApp::init() {
         log(std::string("Unable to load the program's own assets '") + MAIN_PACKAGE +
                 "': " + static_cast<const platform::ErrorEvent&>(e).text,
             "ERROR");
+        // No title will come: what the screen says instead must show, not the page's loader.
+        platform::Runtime::current().revealDisplay();
     });
 }
 

@@ -8,6 +8,7 @@
 #include "platform/Error.h"
 #include "platform/Package.h"
 #include "platform/Png.h"
+#include "platform/Runtime.h"
 
 #include "framework/graphics/Color.h"
 #include "framework/graphics/Graphics2D.h"
@@ -181,6 +182,10 @@ void TitleScreenState::update() {
         return;
     }
     framework::ResourceManager& resources = mApp.resourceManager();
+    if (!resources.isLoading() || resources.hasFailed()) {
+        // The library is in (or will not come): the songs may stream now.
+        platform::Runtime::current().audio().holdSongs(false);
+    }
     // A library whose load failed, or that loaded but could not be opened, never counts as
     // loaded, however far its bytes came.
     if (resources.hasFailed() || (!resources.isLoading() && !resources.library())) {
@@ -268,6 +273,9 @@ void TitleScreenState::draw(framework::Graphics2D& g) {
         }
         FailureNotice::DrawNote(g, std::string("Not loaded from ") + HixApp::MAIN_PACKAGE + ": " + ids);
     }
+    // The title is the first picture the player sees; the page's own loader covers what comes
+    // before it.
+    platform::Runtime::current().revealDisplay();
 }
 
 void TitleScreenState::buttonRelease(double) {

@@ -104,6 +104,48 @@ TEST(TitleScreen, TheGrassCoversTheBarUpToItsCurrentWidthAndTheCapRollsAtItsEdge
     EXPECT_NE(half[2], full[2]) << "the sod cap at the edge";
 }
 
+// The page keeps its own loader up until the title's first picture: the display is revealed by
+// the title screen's drawing and by nothing before it (the loading state draws nothing).
+TEST(TitleScreen, ItsFirstDrawingRevealsTheDisplay) {
+    GameFixture game(qel(false));
+    game.runtime().setDrawing(true);
+    game.startUp();
+    EXPECT_FALSE(game.runtime().displayRevealed());
+    for (int i = 0; i < 20 && !game.title(); ++i) {
+        EXPECT_FALSE(game.runtime().displayRevealed()) << "tick " << i;
+        game.ticks(1);
+    }
+    ASSERT_TRUE(game.title());
+    game.ticks(1);
+    EXPECT_TRUE(game.runtime().displayRevealed());
+}
+
+// Without its main package no title comes: the display is revealed at once, so that what the
+// screen says shows rather than the page's loader.
+TEST(TitleScreen, AMainPackageThatFailsRevealsTheDisplay) {
+    GameFixture::Options options = qel(false);
+    options.mainPackage = false;
+    GameFixture game(options);
+    game.startUp();
+    game.ticks(5);
+    EXPECT_FALSE(game.title());
+    EXPECT_TRUE(game.runtime().displayRevealed());
+}
+
+// The songs wait for the library: held from the start, let go in the tick it has loaded.
+TEST(TitleScreen, TheSongsStreamOnceTheLibraryIsIn) {
+    GameFixture::Options options = qel(false);
+    options.loadChunkBytes = std::filesystem::file_size(test::gameDir() / "resources.pak") / 20 + 1;
+    GameFixture game(options);
+    enterTitle(game);
+    ASSERT_TRUE(game.app().resourceManager().isLoading());
+    while (game.app().resourceManager().isLoading()) {
+        EXPECT_TRUE(game.runtime().audio().songsHeld());
+        game.ticks(1);
+    }
+    EXPECT_FALSE(game.runtime().audio().songsHeld());
+}
+
 TEST(TitleScreen, TheHostHearsTheLibrarysOwnFractionNotTheBar) {
     GameFixture game(qel(true));
     TitleScreenState& title = enterTitle(game);
@@ -115,7 +157,8 @@ TEST(TitleScreen, TheHostHearsTheLibrarysOwnFractionNotTheBar) {
 
 TEST(TitleScreen, ASlowLibraryHoldsTheBarBackUntilItHasFinished) {
     GameFixture::Options options = qel(false);
-    options.loadChunkBytes = 40000;
+    // A chunk per frame: the library takes some 500 frames, well over the bar's 300 ticks.
+    options.loadChunkBytes = std::filesystem::file_size(test::gameDir() / "resources.pak") / 500 + 1;
     GameFixture game(options);
     TitleScreenState& title = enterTitle(game);
     game.ticks(300);
