@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/BoundedJson.h"
 #include "platform/Log.h"
 
 namespace platform {
@@ -126,23 +127,13 @@ std::optional<nlohmann::json> LocalStore::parseTree(const std::string& text) {
     if (text.find('\0') != std::string::npos) {
         return std::nullopt;
     }
-    // The parser itself keeps no recursion, but writing the tree out does: values nested deeper
-    // than the bound are dropped while parsing and the whole text refused, so nothing read can
-    // be deep.
-    bool tooDeep = false;
-    auto bound = [&tooDeep](int depth, nlohmann::json::parse_event_t event, nlohmann::json&) {
-        if (depth > kMaxDepth && (event == nlohmann::json::parse_event_t::object_start ||
-                                  event == nlohmann::json::parse_event_t::array_start)) {
-            tooDeep = true;
-            return false;
-        }
-        return !tooDeep;
-    };
-    auto parsed = nlohmann::json::parse(text, bound, false);
-    if (tooDeep || !parsed.is_object()) {
+    // Writing the tree out recurses per level: a text nested deeper than the bound is refused
+    // whole. The top object and kMaxDepth levels below it read.
+    BoundedJson parsed = BoundedJson::read(text, kMaxDepth + 1);
+    if (parsed.outcome != BoundedJson::Outcome::Read || !parsed.value.is_object()) {
         return std::nullopt;
     }
-    return parsed;
+    return std::move(parsed.value);
 }
 
 std::unique_ptr<LocalStore> MemoryStoreSpace::open(const std::string& name) {

@@ -17,6 +17,7 @@
 #include "games/hix/QelAdAPI.h"
 #include "games/hix/logic/BoardConstants.h"
 #include "games/hix/logic/RuvCommon.h"
+#include "games/hix/logic/UI/ScreenPart.h"
 #include "games/hix/logic/UI/UIImages.h"
 #include "games/hix/renderables/StringRenderable.h"
 #include "games/hix/resources/HixFonts.h"
@@ -77,13 +78,17 @@ const AwardSeedRow* RowOf(int32_t theType) {
     return &SEED_ROWS[theType];
 }
 
-std::shared_ptr<framework::StringRenderable> MakeText(HixApp& app, const char* theFont, double theScale,
-                                                      double r, double g, double b, const std::string& theKey,
+// A text of the screen; without its font (the description's is the title screen's, which may be
+// damaged) it shows nothing and the screen the rest.
+std::shared_ptr<framework::StringRenderable> MakeText(HixApp& app, const std::string& thePart,
+                                                      const char* theFont, double theScale, double r,
+                                                      double g, double b, const std::string& theKey,
                                                       const platform::Rectangle& theBounds) {
     auto text = std::make_shared<framework::StringRenderable>(BoardConstants::RENDER_LAYER_ABOVE_UI);
-    std::shared_ptr<framework::FontInst> font = app.fontManager().getFontInst(theFont);
-    font->setScale(theScale);
-    text->setFont(font);
+    if (auto font = ScreenPart::Font(app.fontManager(), "award screen", thePart, theFont)) {
+        font->setScale(theScale);
+        text->setFont(font);
+    }
     text->setJustification(framework::StringRenderable::JUSTIFY_CENTER);
     text->setBounds(theBounds.x, theBounds.y, theBounds.width, theBounds.height);
     text->setText(theKey.empty() ? "" : app.stringManager().translateString(theKey));
@@ -136,12 +141,13 @@ AwardScreen::AwardScreen(HixApp& theApp) : app(theApp) {
         name.clear();
         description.clear();
     }
-    mTitleTextRenderable = MakeText(app, HixFonts::FONT_DWARVENRUVCRAFT24, 0.9, 213.0 / 255, 159.0 / 255,
-                                    43.0 / 255, title, {95, 20, 350, 27});
-    mNameTextRenderable =
-        MakeText(app, HixFonts::FONT_DWARVENRUVCRAFT18YELLOW, 1, 1, 1, 1, name, {157, 197, 225, 40});
-    mDescriptionTextRenderable = MakeText(app, HixFonts::FONT_TESKANERUV16, 1, 40.0 / 255, 50.0 / 255,
-                                          90.0 / 255, description, {175, 235, 185, 80});
+    mTitleTextRenderable = MakeText(app, "heading", HixFonts::FONT_DWARVENRUVCRAFT24, 0.9, 213.0 / 255,
+                                    159.0 / 255, 43.0 / 255, title, {95, 20, 350, 27});
+    mNameTextRenderable = MakeText(app, "name of its award", HixFonts::FONT_DWARVENRUVCRAFT18YELLOW, 1, 1, 1,
+                                   1, name, {157, 197, 225, 40});
+    mDescriptionTextRenderable =
+        MakeText(app, "description of its award", HixFonts::FONT_TESKANERUV16, 1, 40.0 / 255, 50.0 / 255,
+                 90.0 / 255, description, {175, 235, 185, 80});
     mRenderManager.add(mDescriptionTextRenderable);
     mRenderManager.add(mTitleTextRenderable);
     mRenderManager.add(mNameTextRenderable);

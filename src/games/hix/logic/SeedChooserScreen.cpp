@@ -28,6 +28,7 @@
 #include "games/hix/logic/SeedPacket.h"
 #include "games/hix/logic/SeedPicture.h"
 #include "games/hix/logic/UI/DeferredRelease.h"
+#include "games/hix/logic/UI/ScreenPart.h"
 #include "games/hix/logic/UI/ToolTipWidget.h"
 #include "games/hix/resources/HixFonts.h"
 #include "games/hix/resources/HixImages.h"
@@ -54,32 +55,41 @@ SeedChooserScreen::SeedChooserScreen(HixApp* theApp, Board* theBoard) : app(theA
         std::shared_ptr<framework::FontInst> font = fonts.getFontInst(HixFonts::FONT_DWARVENRUVCRAFT18YELLOW);
         font->setScale(0.7);
         const std::string caption = strings.translateString("[LETS_ROCK_BUTTON]");
-        mStartButton->mUpImage = MakeButton(HixImages::IMAGE_SEEDCHOOSER_BUTTON, *font, caption);
+        mStartButton->mUpImage = MakeButton(HixImages::IMAGE_SEEDCHOOSER_BUTTON, font.get(), caption);
         font->setColor(1, 1.5, 1.5, 1.5);
-        mStartButton->mDownImage = MakeGlowButton(HixImages::IMAGE_SEEDCHOOSER_BUTTON,
-                                                  HixImages::IMAGE_SEEDCHOOSER_BUTTON_GLOW, *font, caption);
-        mStartButton->mOverImage = MakeGlowButton(HixImages::IMAGE_SEEDCHOOSER_BUTTON,
-                                                  HixImages::IMAGE_SEEDCHOOSER_BUTTON_GLOW, *font, caption);
+        mStartButton->mDownImage =
+            MakeGlowButton(HixImages::IMAGE_SEEDCHOOSER_BUTTON, HixImages::IMAGE_SEEDCHOOSER_BUTTON_GLOW,
+                           font.get(), caption);
+        mStartButton->mOverImage =
+            MakeGlowButton(HixImages::IMAGE_SEEDCHOOSER_BUTTON, HixImages::IMAGE_SEEDCHOOSER_BUTTON_GLOW,
+                           font.get(), caption);
         mStartButton->mDownOffset = {1, 1};
         font->setColor(1, 64.0 / 255, 64.0 / 255, 64.0 / 255);
         mStartButton->mDisabledImage =
-            MakeButton(HixImages::IMAGE_SEEDCHOOSER_BUTTON_DISABLED, *font, caption);
+            MakeButton(HixImages::IMAGE_SEEDCHOOSER_BUTTON_DISABLED, font.get(), caption);
         mStartButton->resize(115, 715, 105, 28);
         mStartButton->setDisabled(true);
     }
 
     mLawnViewButton = std::make_unique<framework::ImageButtonWidget>(Lawn_View, this);
     {
-        std::shared_ptr<framework::FontInst> font = fonts.getFontInst(HixFonts::FONT_TESKANERUV16);
-        font->setScale(0.6);
-        font->setColor(1, 42.0 / 255, 42.0 / 255, 90.0 / 255);
+        // The title screen's font, which may be damaged: without it the button shows its picture alone.
+        std::shared_ptr<framework::FontInst> font = ScreenPart::Font(
+            fonts, "seed chooser", "caption on its lawn view button", HixFonts::FONT_TESKANERUV16);
+        if (font) {
+            font->setScale(0.6);
+            font->setColor(1, 42.0 / 255, 42.0 / 255, 90.0 / 255);
+        }
         const std::string caption = strings.translateString("[VIEW_LAWN]");
-        mLawnViewButton->mUpImage = MakeButton(HixImages::IMAGE_SEEDCHOOSER_BUTTON2, *font, caption);
-        mLawnViewButton->mDisabledImage = MakeButton(HixImages::IMAGE_SEEDCHOOSER_BUTTON2, *font, caption);
-        mLawnViewButton->mDownImage = MakeGlowButton(
-            HixImages::IMAGE_SEEDCHOOSER_BUTTON2, HixImages::IMAGE_SEEDCHOOSER_BUTTON2_GLOW, *font, caption);
-        mLawnViewButton->mOverImage = MakeGlowButton(
-            HixImages::IMAGE_SEEDCHOOSER_BUTTON2, HixImages::IMAGE_SEEDCHOOSER_BUTTON2_GLOW, *font, caption);
+        mLawnViewButton->mUpImage = MakeButton(HixImages::IMAGE_SEEDCHOOSER_BUTTON2, font.get(), caption);
+        mLawnViewButton->mDisabledImage =
+            MakeButton(HixImages::IMAGE_SEEDCHOOSER_BUTTON2, font.get(), caption);
+        mLawnViewButton->mDownImage =
+            MakeGlowButton(HixImages::IMAGE_SEEDCHOOSER_BUTTON2, HixImages::IMAGE_SEEDCHOOSER_BUTTON2_GLOW,
+                           font.get(), caption);
+        mLawnViewButton->mOverImage =
+            MakeGlowButton(HixImages::IMAGE_SEEDCHOOSER_BUTTON2, HixImages::IMAGE_SEEDCHOOSER_BUTTON2_GLOW,
+                           font.get(), caption);
         mLawnViewButton->mDownOffset = {1, 1};
         mLawnViewButton->resize(20, 720, 75, 18);
         if (app->IsAdventureMode() || mBoard->mChallenge->mSurvivalStage == 0) {
@@ -172,14 +182,14 @@ void SeedChooserScreen::Dismiss(HixApp& theApp) {
 }
 
 std::unique_ptr<framework::ImageInst> SeedChooserScreen::MakeButton(const char* theImage,
-                                                                    framework::FontInst& theFont,
+                                                                    framework::FontInst* theFont,
                                                                     const std::string& theText) {
     return MakeGlowButton(theImage, nullptr, theFont, theText);
 }
 
 std::unique_ptr<framework::ImageInst> SeedChooserScreen::MakeGlowButton(const char* theImage,
                                                                         const char* theGlowImage,
-                                                                        framework::FontInst& theFont,
+                                                                        framework::FontInst* theFont,
                                                                         const std::string& theText) {
     framework::ImageManager& images = app->imageManager();
     std::unique_ptr<framework::ImageInst> button = images.getImageInst(theImage);
@@ -190,12 +200,15 @@ std::unique_ptr<framework::ImageInst> SeedChooserScreen::MakeGlowButton(const ch
     if (theGlowImage != nullptr) {
         g.drawImage(*images.getImageInst(theGlowImage), 0, 0);
     }
-    // The font keeps the lowered scale for the faces made after this one.
-    while (theFont.stringImageWidth(theText) > button->width() && theFont.scale() > 0.1) {
-        theFont.setScale(theFont.scale() - 0.1);
+    if (theFont == nullptr) {
+        return face;
     }
-    theFont.draw(g, (button->width() - theFont.stringImageWidth(theText)) / 2,
-                 (button->height() - theFont.getHeight()) / 2, framework::Utils::toUTF16(theText));
+    // The font keeps the lowered scale for the faces made after this one.
+    while (theFont->stringImageWidth(theText) > button->width() && theFont->scale() > 0.1) {
+        theFont->setScale(theFont->scale() - 0.1);
+    }
+    theFont->draw(g, (button->width() - theFont->stringImageWidth(theText)) / 2,
+                  (button->height() - theFont->getHeight()) / 2, framework::Utils::toUTF16(theText));
     return face;
 }
 

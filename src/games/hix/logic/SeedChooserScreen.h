@@ -111,10 +111,12 @@ public:
     // The bank's size: its slots in use.
     int32_t BankSize() const;
 
-    std::unique_ptr<framework::ImageInst> MakeButton(const char* theImage, framework::FontInst& theFont,
+    // A button face: the picture (and the glow over it) with the caption in the font, or the
+    // picture alone without a font.
+    std::unique_ptr<framework::ImageInst> MakeButton(const char* theImage, framework::FontInst* theFont,
                                                      const std::string& theText);
     std::unique_ptr<framework::ImageInst> MakeGlowButton(const char* theImage, const char* theGlowImage,
-                                                         framework::FontInst& theFont,
+                                                         framework::FontInst* theFont,
                                                          const std::string& theText);
 
     HixApp* app = nullptr;

@@ -30,6 +30,7 @@
 #include "games/hix/logic/RuvCommon.h"
 #include "games/hix/logic/UI/DeferredRelease.h"
 #include "games/hix/logic/UI/DialogBox.h"
+#include "games/hix/logic/UI/ScreenPart.h"
 #include "games/hix/logic/UI/UIImages.h"
 #include "games/hix/logic/UI/UpsellLink.h"
 #include "games/hix/resources/HixFonts.h"
@@ -55,6 +56,8 @@ constexpr double MENU_RATE = 20;
 constexpr double HAND_RATE = 30;
 // The moment of the roll-in at which the widgets take the place of the animation's pictures.
 constexpr double SHOW_MENU_TIME = 0.3;
+// The menu's name in the warnings of the parts it leaves out.
+constexpr const char* SCREEN = "main menu";
 
 } // namespace
 
@@ -148,11 +151,7 @@ void MainMenuState::onEnter() {
 }
 
 void MainMenuState::BuildPart(const std::string& part, const std::function<void()>& build) {
-    try {
-        build();
-    } catch (const platform::Error& e) {
-        HixApp::log("The main menu shows no " + part + ": " + e.what(), "WARN");
-    }
+    ScreenPart::Build(SCREEN, part, build);
 }
 
 void MainMenuState::SkinAnimation() {
@@ -235,11 +234,11 @@ void MainMenuState::MakeWidgets(bool visible) {
         auto button = std::make_unique<framework::CButtonWidget>(GameSelector_Upsell, this);
         auto sign = images.getImageInst(HixImages::IMAGE_SELECTORSCREEN_WOODSIGN);
         // The sign works without its label's font (the title screen's, which may be damaged).
-        BuildPart(std::string("label on its upsell sign (font ") + HixFonts::FONT_TESKANERUV16 + ")", [&] {
-            auto font = app.fontManager().getFontInst(HixFonts::FONT_TESKANERUV16);
+        if (auto font = ScreenPart::Font(app.fontManager(), SCREEN, "label on its upsell sign",
+                                         HixFonts::FONT_TESKANERUV16)) {
             font->setScale(0.9);
             button->setFont(font);
-        });
+        }
         button->setColor(framework::CButtonWidget::COLOR_LABEL, framework::Color::RGB(1, 1, 1));
         button->setColor(framework::CButtonWidget::COLOR_LABEL_HILITE,
                          framework::Color::RGB(179.0 / 255, 158.0 / 255, 110.0 / 255));

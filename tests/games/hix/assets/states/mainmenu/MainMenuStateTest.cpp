@@ -6,16 +6,11 @@
 #include <tuple>
 #include <unistd.h>
 
-#include "platform/Error.h"
 #include "platform/Log.h"
 #include "platform/SilentAudio.h"
 
-#include "framework/resources/ResourceManager.h"
-#include "framework/resources/fonts/TXTFontDescriptor.h"
-#include "framework/resources/images/ImageDescriptor.h"
 #include "framework/resources/images/ImageManager.h"
 #include "framework/resources/music/MusicManager.h"
-#include "framework/resources/reanimator/XMLReanimDescriptor.h"
 #include "framework/resources/sound/SoundManager.h"
 #include "framework/states/CStateManager.h"
 #include "framework/widgets/CWidgetManager.h"
@@ -152,23 +147,7 @@ TEST(MainMenuStateTest, AResourceThatFailsLeavesOnlyItsPartOut) {
         std::vector<std::string> journal;
         JournalState intro("LevelIntro", &journal);
         game.app().stateManager().bindState(HixApp::STATE_LEVEL_INTRO, &intro);
-        framework::ResourceManager& resources = game.app().resourceManager();
-        switch (c.damage) {
-        case FONT:
-            resources.setResource(c.id, std::make_shared<framework::TXTFontDescriptor>(
-                                            "Define LayerList no ( end",
-                                            std::vector<framework::TXTFontDescriptor::BitmapAsset>{}));
-            break;
-        case PICTURE:
-            resources.setResource(c.id,
-                                  std::make_shared<framework::ImageDescriptor>(
-                                      []() -> platform::Bitmap { throw platform::Error("not a picture"); }));
-            break;
-        case ANIMATION:
-            resources.setResource(
-                c.id, std::make_shared<framework::XMLReanimDescriptor>(std::vector<uint8_t>{'<', 'x'}));
-            break;
-        }
+        game.damage(c.id);
         platform::log::Capture log;
         MainMenuState& menu = enterMenu(game);
         EXPECT_TRUE(log.contains(c.logged)) << ::testing::PrintToString(log.lines());
