@@ -6,7 +6,7 @@ WEB_PORT ?= 8080
 # Seconds each fuzz program runs (they run side by side).
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps web-deps fuzz-deps configure build run test bench fuzz clean web web-bench serve-web browser-test-deps
+.PHONY: all deps web-deps fuzz-deps configure build run test bench fuzz clean web web-bench page-bench serve-web browser-test-deps
 
 all: build
 
@@ -49,6 +49,12 @@ web: web-deps
 web-bench: web
 	@cmake --build --preset web --target lawn_loop
 
+# The page's start-up in Chromium from a plain static server, at full speed and over a network held
+# to 10 and 4 Mbit/s: bytes fetched before the first click, and when the program, main.pak and the
+# library arrived and the loading bar was full (bench/page_load.mjs); `make bench` runs it too.
+page-bench: build
+	@scripts/page-bench.sh
+
 serve-web: web
 	@node web/serve.mjs build/web $(WEB_PORT)
 
@@ -56,11 +62,13 @@ browser-test-deps:
 	@[ -d tests/web/node_modules/playwright-core ] || npm ci --prefix tests/web --no-audit --no-fund --loglevel=error
 
 # The native benchmarks, then the busiest lawn's loop natively and as WebAssembly under node, and
-# their ratio (skipped, with the reason, without Emscripten).
+# their ratio, then the page's start-up in Chromium (both skipped, with the reason, without
+# Emscripten).
 bench: PRESET = release
 bench: build
 	@for b in $(BUILD_DIR)/bench/*_bench; do echo "== $$b"; $$b || exit 1; done
 	@echo "== busiest lawn, web build against native"; scripts/web-bench.sh
+	@echo "== the page's start-up"; scripts/page-bench.sh
 
 # The fuzz programs of fuzz/, seeded from the release build's assets; crash inputs are kept in
 # build/fuzz/crashes/ (scripts/fuzz.sh).

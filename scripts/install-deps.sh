@@ -23,9 +23,9 @@ packages=(
     libpugixml-dev nlohmann-json3-dev libstb-dev libspng-dev
     libsdl2-dev libsdl2-mixer-dev
     libpixman-1-dev librsvg2-bin python3
-    lame libmpg123-dev
+    lame libmpg123-dev libvorbis-dev libogg-dev zlib1g-dev optipng
     libfreetype-dev fonts-dejavu-core
-    fonts-cabin fonts-comfortaa fonts-league-spartan fonts-lobster fonts-terminus-otb
+    fonts-cabin fonts-comfortaa fonts-comic-neue fonts-league-spartan fonts-lobster
     xvfb xauth
 )
 if [[ $web == yes ]]; then

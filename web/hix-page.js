@@ -6,6 +6,8 @@
 //   Module.canvas      the canvas to draw on; its parent element is the game's area
 //   Module.hixDataUrl  the URL of the data folder (default "data/")
 //   Module.onHixFrame  called after each picture, with the number of pictures shown
+//   Module.hixPrefetch fetches the page began itself, by URL (a promise of the response each):
+//                      the program's load of that URL takes it instead of fetching again
 // What the page can read: Module.hixLog (recent log lines, {time, line}), Module.hixFrames and
 // Module.hixCallbacks (the names of the game's callbacks, in the order they were registered).
 
@@ -38,6 +40,112 @@ var HixPageLibrary = {
       return ptr;
     },
 
+    // Texts and the program: bytes with their length, never ended by a NUL, which is a character
+    // like any other. UTF-8, except that a lone surrogate takes the three bytes of its code unit
+    // (as WTF-8 writes it), so that the program hands back exactly the text it was given, a
+    // damaged record included.
+    textBytes: function (text) {
+      var bytes = new Uint8Array(text.length * 3);
+      var n = 0;
+      for (var i = 0; i < text.length; i++) {
+        var c = text.charCodeAt(i);
+        if (c >= 0xD800 && c < 0xDC00 && i + 1 < text.length) {
+          var low = text.charCodeAt(i + 1);
+          if (low >= 0xDC00 && low < 0xE000) {
+            c = 0x10000 + ((c - 0xD800) << 10) + (low - 0xDC00);
+            i++;
+          }
+        }
+        if (c < 0x80) {
+          bytes[n++] = c;
+        } else if (c < 0x800) {
+          bytes[n++] = 0xC0 | (c >> 6);
+          bytes[n++] = 0x80 | (c & 0x3F);
+        } else if (c < 0x10000) {
+          bytes[n++] = 0xE0 | (c >> 12);
+          bytes[n++] = 0x80 | ((c >> 6) & 0x3F);
+          bytes[n++] = 0x80 | (c & 0x3F);
+        } else {
+          bytes[n++] = 0xF0 | (c >> 18);
+          bytes[n++] = 0x80 | ((c >> 12) & 0x3F);
+          bytes[n++] = 0x80 | ((c >> 6) & 0x3F);
+          bytes[n++] = 0x80 | (c & 0x3F);
+        }
+      }
+      return bytes.subarray(0, n);
+    },
+
+    // The text of `length` bytes at ptr, read as textBytes writes; a byte that starts no sequence
+    // reads as U+FFFD.
+    bytesText: function (ptr, length) {
+      var bytes = HEAPU8.subarray(ptr, ptr + length);
+      var more = function (at, count) {
+        for (var k = 1; k <= count; k++) {
+          if (at + k >= bytes.length || (bytes[at + k] & 0xC0) !== 0x80) return false;
+        }
+        return true;
+      };
+      var units = [];
+      var text = '';
+      for (var i = 0; i < bytes.length;) {
+        var b = bytes[i];
+        var c = 0xFFFD;
+        var size = 1;
+        if (b < 0x80) {
+          c = b;
+        } else if (b >= 0xC2 && b < 0xE0 && more(i, 1)) {
+          c = ((b & 0x1F) << 6) | (bytes[i + 1] & 0x3F);
+          size = 2;
+        } else if (b >= 0xE0 && b < 0xF0 && more(i, 2)) {
+          var c3 = ((b & 0x0F) << 12) | ((bytes[i + 1] & 0x3F) << 6) | (bytes[i + 2] & 0x3F);
+          if (c3 >= 0x800) {
+            c = c3;
+            size = 3;
+          }
+        } else if (b >= 0xF0 && b < 0xF5 && more(i, 3)) {
+          var c4 = ((b & 0x07) << 18) | ((bytes[i + 1] & 0x3F) << 12) | ((bytes[i + 2] & 0x3F) << 6) |
+                   (bytes[i + 3] & 0x3F);
+          if (c4 >= 0x10000 && c4 < 0x110000) {
+            c = c4;
+            size = 4;
+          }
+        }
+        if (c >= 0x10000) units.push(0xD800 + ((c - 0x10000) >> 10), 0xDC00 + ((c - 0x10000) & 0x3FF));
+        else units.push(c);
+        i += size;
+        if (units.length >= 4096) {
+          text += String.fromCharCode.apply(null, units);
+          units = [];
+        }
+      }
+      return text + String.fromCharCode.apply(null, units);
+    },
+
+    // Calls an entry point with a text and its length, freeing it afterwards; null stays a null
+    // pointer.
+    withText: function (text, call) {
+      if (text === null) return call(0, 0);
+      var bytes = HixPage.textBytes(text);
+      var ptr = _malloc(Math.max(bytes.length, 1));
+      if (!ptr) throw new Error('hix: out of memory for ' + bytes.length + ' bytes');
+      HEAPU8.set(bytes, ptr);
+      try {
+        return call(ptr, bytes.length);
+      } finally {
+        _free(ptr);
+      }
+    },
+
+    // A text for the program, allocated with malloc (the receiver frees it), its length stored at
+    // lengthPtr.
+    answerText: function (text, lengthPtr) {
+      var bytes = HixPage.textBytes(text);
+      var ptr = _malloc(Math.max(bytes.length, 1));
+      if (ptr) HEAPU8.set(bytes, ptr);
+      HEAP32[lengthPtr >> 2] = ptr ? bytes.length : 0;
+      return ptr;
+    },
+
     // Calls an entry point with strings, freeing them afterwards; null stays a null pointer.
     withStrings: function (texts, call) {
       var ptrs = texts.map(function (t) { return t === null ? 0 : HixPage.cstr(t); });
@@ -48,9 +156,14 @@ var HixPageLibrary = {
       }
     },
 
+    // What was thrown, as text; what the page throws may itself throw when it is read.
     problemOf: function (error) {
-      if (error && error.name && error.message) return error.name + ': ' + error.message;
-      return String(error && error.message ? error.message : error);
+      try {
+        if (error && error.name && error.message) return error.name + ': ' + error.message;
+        return String(error && error.message ? error.message : error);
+      } catch (e) {
+        return 'something that cannot be shown as text';
+      }
     },
 
     // Position of a pointer event in CSS pixels of the game's area.
@@ -269,7 +382,10 @@ var HixPageLibrary = {
     var fail = function (problem) {
       HixPage.withStrings([problem], function (p) { _hix_web_load_failed(id, p); });
     };
-    fetch(url, { credentials: 'same-origin' }).then(function (response) {
+    var prefetch = Module['hixPrefetch'] || {};
+    var started = prefetch[url];
+    delete prefetch[url];
+    (started || fetch(url, { credentials: 'same-origin' })).then(function (response) {
       if (!response.ok) throw new Error('HTTP ' + response.status + (response.statusText ? ' ' + response.statusText : ''));
       // A compressed response's length is not the length of what it gives.
       var total = response.headers.get('Content-Encoding') ? 0 : Number(response.headers.get('Content-Length')) || 0;
@@ -303,18 +419,20 @@ var HixPageLibrary = {
     });
   },
 
-  hix_page_storage_read: function (keyPtr) {
+  hix_page_storage_read: function (keyPtr, keyLength, lengthPtr) {
+    var answer;
     try {
-      var value = window.localStorage.getItem(UTF8ToString(keyPtr));
-      return HixPage.cstr(value === null ? 'n' : 'v' + value);
+      var value = window.localStorage.getItem(HixPage.bytesText(keyPtr, keyLength));
+      answer = value === null ? 'n' : 'v' + value;
     } catch (e) {
-      return HixPage.cstr('e' + HixPage.problemOf(e));
+      answer = 'e' + HixPage.problemOf(e);
     }
+    return HixPage.answerText(answer, lengthPtr);
   },
 
-  hix_page_storage_write: function (keyPtr, valuePtr) {
+  hix_page_storage_write: function (keyPtr, keyLength, valuePtr, valueLength) {
     try {
-      window.localStorage.setItem(UTF8ToString(keyPtr), UTF8ToString(valuePtr));
+      window.localStorage.setItem(HixPage.bytesText(keyPtr, keyLength), HixPage.bytesText(valuePtr, valueLength));
       return 0;
     } catch (e) {
       return HixPage.cstr(HixPage.problemOf(e));
@@ -332,12 +450,14 @@ var HixPageLibrary = {
     return HixPage.host ? 1 : 0;
   },
 
+  // The page's functions are looked up inside the guard too: a property of the page may be a
+  // getter or a proxy that throws, and nothing the page throws may stop the game's frames.
   hix_page_host_call: function (namePtr, argumentPtr) {
     var host = HixPage.host;
     var name = UTF8ToString(namePtr);
-    var fn = host && host[name];
-    if (typeof fn !== 'function') return;
     try {
+      var fn = host && host[name];
+      if (typeof fn !== 'function') return;
       if (argumentPtr) fn.call(host, UTF8ToString(argumentPtr));
       else fn.call(host);
     } catch (e) {
@@ -348,15 +468,16 @@ var HixPageLibrary = {
   hix_page_host_call_result: function (namePtr) {
     var host = HixPage.host;
     var name = UTF8ToString(namePtr);
-    var fn = host && host[name];
     var text = 'null';
-    if (typeof fn === 'function') {
-      try {
+    try {
+      var fn = host && host[name];
+      if (typeof fn === 'function') {
         var answer = fn.call(host);
         text = JSON.stringify(answer === undefined ? null : answer) || 'null';
-      } catch (e) {
-        console.error('hix: the page function ' + name + ' failed: ' + HixPage.problemOf(e));
       }
+    } catch (e) {
+      console.error('hix: the page function ' + name + ' failed: ' + HixPage.problemOf(e));
+      text = 'null';
     }
     return HixPage.cstr(text);
   },
@@ -368,7 +489,9 @@ var HixPageLibrary = {
     Module['hixCallbacks'].push(name);
     window[name] = function (argument) {
       var text = argument === undefined || argument === null ? null : String(argument);
-      HixPage.withStrings([name, text], function (n, a) { _hix_web_host_invoke(n, a); });
+      HixPage.withStrings([name], function (n) {
+        HixPage.withText(text, function (a, length) { _hix_web_host_invoke(n, a, length); });
+      });
     };
     return 1;
   },

@@ -1,9 +1,12 @@
-// Serves a folder (the site in build/web) on 127.0.0.1, with the types a browser needs.
+// Serves a folder (the site in build/web) on 127.0.0.1, with the types a browser needs, and the
+// program and pages gzip-compressed to a browser that accepts it, as a portal's CDN does.
 // Usage: node web/serve.mjs [FOLDER] [PORT]; port 0 picks a free one. Prints the address.
 import { createReadStream, promises as fs } from 'node:fs';
 import { createServer } from 'node:http';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { promisify } from 'node:util';
+import { gzip } from 'node:zlib';
 
 const TYPES = {
   '.html': 'text/html; charset=utf-8',
@@ -17,9 +20,25 @@ const TYPES = {
   '.png': 'image/png',
 };
 
-// Starts serving root; resolves to the server once it listens.
-export function serve(root, port = 0) {
+// What compresses well and is fetched whole; the packages' entries and the songs are compressed
+// already, and songs are fetched in ranges.
+const COMPRESSED = new Set(['.wasm', '.js', '.html']);
+const gzipped = promisify(gzip);
+
+// Starts serving root; resolves to the server once it listens. With `compress` off every file goes
+// as it is, as from a plain static server.
+export function serve(root, port = 0, { compress = true } = {}) {
   const base = path.resolve(root);
+  // The compressed files, by path, kept while their size and time stay the same.
+  const cache = new Map();
+  const compressedBody = async (file, stat) => {
+    const key = `${stat.size}:${stat.mtimeMs}`;
+    const kept = cache.get(file);
+    if (kept?.key === key) return kept.body;
+    const body = await gzipped(await fs.readFile(file), { level: 9 });
+    cache.set(file, { key, body });
+    return body;
+  };
   const server = createServer(async (request, response) => {
     let name;
     try {
@@ -42,6 +61,19 @@ export function serve(root, port = 0) {
         'Accept-Ranges': 'bytes',
         'Cache-Control': 'no-cache',
       };
+      if (compress && COMPRESSED.has(path.extname(file))) {
+        headers.Vary = 'Accept-Encoding';
+        if (/\bgzip\b/.test(request.headers['accept-encoding'] || '')) {
+          // Whole: a range of the compressed bytes is of no use to a page.
+          const body = await compressedBody(file, stat);
+          delete headers['Accept-Ranges'];
+          headers['Content-Encoding'] = 'gzip';
+          headers['Content-Length'] = body.length;
+          response.writeHead(200, headers);
+          response.end(request.method === 'HEAD' ? undefined : body);
+          return;
+        }
+      }
       // Songs start at a position: the browser asks for the part of the file it needs.
       const range = /^bytes=(\d*)-(\d*)$/.exec(request.headers.range || '');
       let start = 0;

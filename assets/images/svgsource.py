@@ -2,8 +2,10 @@
 built in, and writing the picture's SVG with a first line that names its generator."""
 
 import pathlib
+import struct
 import subprocess
 import sys
+import zlib
 
 REPO = pathlib.Path(__file__).resolve().parents[2]
 
@@ -95,6 +97,55 @@ def outlined(text):
     if done.returncode != 0:
         sys.exit(f"rsvg-convert: {done.stderr.decode().strip()}")
     return done.stdout.decode()
+
+
+def _png_alpha_rows(png):
+    """The alpha channel of an 8-bit RGBA PNG (as rsvg-convert writes them), row by row."""
+    pos, width, idat = 8, 0, b""
+    while pos < len(png):
+        size, kind = struct.unpack(">I4s", png[pos:pos + 8])
+        body = png[pos + 8:pos + 8 + size]
+        if kind == b"IHDR":
+            width, _, depth, colour, _, _, interlace = struct.unpack(">IIBBBBB", body)
+            if (depth, colour, interlace) != (8, 6, 0):
+                sys.exit("rsvg-convert wrote a PNG that is not plain 8-bit RGBA")
+        elif kind == b"IDAT":
+            idat += body
+        pos += 12 + size
+    raw, stride, prev = zlib.decompress(idat), width * 4, bytearray(width * 4)
+    for row in range(len(raw) // (stride + 1)):
+        start = row * (stride + 1)
+        kind, line = raw[start], bytearray(raw[start + 1:start + 1 + stride])
+        for i in range(stride):
+            a = line[i - 4] if i >= 4 else 0
+            b, c = prev[i], prev[i - 4] if i >= 4 else 0
+            if kind == 1:
+                line[i] = (line[i] + a) & 255
+            elif kind == 2:
+                line[i] = (line[i] + b) & 255
+            elif kind == 3:
+                line[i] = (line[i] + (a + b) // 2) & 255
+            elif kind == 4:
+                p = a + b - c
+                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+                line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
+        prev = line
+        yield line[3::4]
+
+
+def ink_bounds(doc):
+    """Left, top, right and bottom of what the document draws, as rsvg-convert draws it (so that
+    lettering is measured in the face it is set in), or None when it draws nothing."""
+    done = subprocess.run(["rsvg-convert", "-f", "png"], input=doc.text().encode(), capture_output=True)
+    if done.returncode != 0:
+        sys.exit(f"rsvg-convert: {done.stderr.decode().strip()}")
+    box = None
+    for y, alpha in enumerate(_png_alpha_rows(done.stdout)):
+        xs = [x for x, a in enumerate(alpha) if a]
+        if xs:
+            box = (min(xs), y, max(xs) + 1, y + 1) if box is None else \
+                (min(box[0], xs[0]), box[1], max(box[2], xs[-1] + 1), y + 1)
+    return box
 
 
 def source(doc):

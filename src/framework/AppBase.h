@@ -151,6 +151,9 @@ protected:
     // The states' update pass, repeated mStepsPerTick times by updateStep.
     void updatePass();
 
+    // The pause cheat: togglePause with the opposite of isPaused.
+    virtual void globalPause();
+
     std::optional<platform::XmlDocument> mDataXML;
     std::string mAppId;
     std::string mVersion = "v0.0";
@@ -165,7 +168,6 @@ private:
     void resumeUpdates();
     void slowerUpdates();
     void fasterUpdates();
-    void globalPause();
 
     double mAppWidth = 320;
     double mAppHeight = 240;

@@ -63,10 +63,29 @@ public:
                                                int loops, double volume) = 0;
     // Opens a song at a path inside the data folder, buffering bufferMs before a start plays.
     virtual std::shared_ptr<MusicStream> openMusic(const std::string& path, double bufferMs) = 0;
+    // While held, the songs opened stream nothing yet, so that the files the game needs first have
+    // the connection to themselves; a song played meanwhile streams at once, and the release starts
+    // the others in the order they were opened. Backends that read songs from local files have
+    // nothing to hold.
+    void holdSongs(bool held) {
+        bool released = mSongsHeld && !held;
+        mSongsHeld = held;
+        if (released) {
+            releaseSongs();
+        }
+    }
+    bool songsHeld() const { return mSongsHeld; }
     // Called once per frame by the runtime, before queued work is delivered.
     virtual void pump() {}
     // Number of channels that play at once at most.
     static constexpr int MAX_CHANNELS = 32;
+
+protected:
+    // Starts streaming the songs held back.
+    virtual void releaseSongs() {}
+
+private:
+    bool mSongsHeld = false;
 };
 
 } // namespace platform

@@ -17,7 +17,13 @@ std::vector<uint8_t> readFileBytes(const std::filesystem::path& path, uintmax_t 
     if (ec || !in) {
         throw Error(path.string() + ": cannot be read");
     }
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<uint8_t> bytes;
+    try {
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    } catch (const std::ios_base::failure&) {
+        // The stream's buffer throws when a read fails after the file opened.
+        throw Error(path.string() + ": cannot be read");
+    }
     if (in.bad()) {
         throw Error(path.string() + ": cannot be read");
     }

@@ -20,6 +20,13 @@ public:
     virtual nlohmann::json callWithResult(const std::string& name) = 0;
     // Lets the page call name; the call is delivered between frames, through the event queue.
     virtual void addCallback(const std::string& name, Callback callback) = 0;
+
+    // A page's answer is outside input, and copying or writing a value recurses once per level:
+    // an answer nested deeper than this is refused.
+    static constexpr int MAX_ANSWER_DEPTH = 64;
+    // The answer of the page function `name` from the JSON text the page gave: null (no answer),
+    // with a log line, when the text is no JSON value or is nested deeper than MAX_ANSWER_DEPTH.
+    static nlohmann::json readAnswer(const std::string& name, const std::string& text);
 };
 
 // The desktop has no page: the bridge is unavailable and calls go nowhere.

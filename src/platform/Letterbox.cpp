@@ -35,4 +35,12 @@ Letterbox::StagePoint Letterbox::toStage(double windowX, double windowY) const {
             std::clamp(y, 0.0, static_cast<double>(Runtime::STAGE_HEIGHT)), inside};
 }
 
+int Letterbox::wholeScale(int pictureWidth, int pictureHeight) const {
+    if (pictureWidth <= 0 || pictureHeight <= 0 || mViewport.width % pictureWidth != 0) {
+        return 0;
+    }
+    int scale = mViewport.width / pictureWidth;
+    return scale > 0 && mViewport.height == scale * pictureHeight ? scale : 0;
+}
+
 } // namespace platform

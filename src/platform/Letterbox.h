@@ -24,6 +24,10 @@ public:
     };
     StagePoint toStage(double windowX, double windowY) const;
 
+    // The whole number of window pixels per picture pixel when a picture of the given size fills the
+    // display area exactly, so it can be shown by repeating its pixels; 0 when it cannot.
+    int wholeScale(int pictureWidth, int pictureHeight) const;
+
 private:
     IntRect mViewport;
 };

@@ -51,6 +51,11 @@ public:
     const Bitmap* displayBitmap() const { return mDisplay; }
     double displayWidth() const { return mDisplayWidth; }
     double displayHeight() const { return mDisplayHeight; }
+    // The application has drawn its first picture worth showing. Until then a backend with a
+    // loading screen of its own (the web page's) keeps that up rather than show a blank display;
+    // the others show the display from the start.
+    void revealDisplay() { mDisplayRevealed = true; }
+    bool displayRevealed() const { return mDisplayRevealed; }
 
     virtual void setHandCursor(bool on) { mHandCursor = on; }
     bool handCursor() const { return mHandCursor; }
@@ -82,6 +87,7 @@ private:
     const Bitmap* mDisplay = nullptr;
     double mDisplayWidth = STAGE_WIDTH;
     double mDisplayHeight = STAGE_HEIGHT;
+    bool mDisplayRevealed = false;
     bool mHandCursor = false;
     std::optional<std::string> mOverlayText;
     double mFrameRate = 60;

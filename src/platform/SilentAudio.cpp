@@ -56,14 +56,21 @@ public:
         std::ifstream in(file, std::ios::binary);
         if (!in) {
             mProblem = "cannot open " + path;
-        } else {
-            std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                       std::istreambuf_iterator<char>());
-            try {
-                mLength = mp3DurationMs(bytes, path);
-            } catch (const Error& e) {
-                mProblem = e.what();
-            }
+            return;
+        }
+        std::vector<uint8_t> bytes;
+        try {
+            bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        } catch (const std::ios_base::failure& e) {
+            // A file that opens but cannot be read (a folder, a failing disk) throws from the
+            // stream's buffer: the song is reported like a file that is not there.
+            mProblem = "cannot read " + path + " (" + e.code().message() + ")";
+            return;
+        }
+        try {
+            mLength = mp3DurationMs(bytes, path);
+        } catch (const Error& e) {
+            mProblem = e.what();
         }
     }
     const std::string& problem() const { return mProblem; }

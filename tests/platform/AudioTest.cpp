@@ -81,6 +81,56 @@ std::filesystem::path folderWithASong(const std::string& name) {
     return dir;
 }
 
+// Bytes appended one by one (GCC's bounds analysis misreads ranged inserts into short vectors).
+void append(std::vector<uint8_t>& out, const std::vector<uint8_t>& bytes) {
+    for (uint8_t b : bytes) {
+        out.push_back(b);
+    }
+}
+
+std::vector<uint8_t> le32Bytes(uint32_t v) {
+    return {static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v >> 16),
+            static_cast<uint8_t>(v >> 24)};
+}
+
+// One Ogg page holding one whole packet.
+std::vector<uint8_t> oggPage(const std::vector<uint8_t>& packet, uint8_t type, uint32_t sequence) {
+    std::vector<uint8_t> page;
+    append(page, {'O', 'g', 'g', 'S', 0, type});
+    append(page, std::vector<uint8_t>(8 + 4, 0)); // granule position, serial number
+    append(page, le32Bytes(sequence));
+    append(page, std::vector<uint8_t>(4, 0)); // checksum
+    std::vector<uint8_t> lacing(packet.size() / 255, 255);
+    lacing.push_back(static_cast<uint8_t>(packet.size() % 255));
+    page.push_back(static_cast<uint8_t>(lacing.size()));
+    append(page, lacing);
+    append(page, packet);
+    return page;
+}
+
+// The first two headers of a mono 44.1 kHz Ogg Vorbis stream, the comment header of the vendor
+// text and comments given, each field's length as the caller says.
+std::vector<uint8_t> vorbisHeaders(uint32_t vendorLength, uint32_t count, uint32_t firstCommentLength) {
+    std::vector<uint8_t> id;
+    append(id, {1, 'v', 'o', 'r', 'b', 'i', 's', 0, 0, 0, 0, 1});
+    for (uint32_t v : {44100u, 0u, 64000u, 0u}) {
+        append(id, le32Bytes(v));
+    }
+    id.push_back(0xB8); // blocks of 256 and 2048 samples
+    id.push_back(1);
+    std::vector<uint8_t> comments;
+    append(comments, {3, 'v', 'o', 'r', 'b', 'i', 's'});
+    append(comments, le32Bytes(vendorLength));
+    append(comments, {'h', 'i', 'x'});
+    append(comments, le32Bytes(count));
+    append(comments, le32Bytes(firstCommentLength));
+    append(comments, {'A', '=', 'b'});
+    comments.push_back(1);
+    std::vector<uint8_t> stream = oggPage(id, 2, 0);
+    append(stream, oggPage(comments, 0, 1));
+    return stream;
+}
+
 } // namespace
 
 TEST(AudioDecode, WavFormatsDecodeToTheirLength) {
@@ -116,6 +166,37 @@ TEST(AudioDecode, DamagedSoundsAreRefused) {
     // A data chunk cut short plays what is there.
     auto cut = std::vector<uint8_t>(good.begin(), good.end() - 50);
     EXPECT_EQ(decodeSound(cut, "t").frames(), 75u);
+}
+
+// The decoder trusts the comment header's counts and lengths (it allocates and writes what they
+// say): forged ones are refused before it reads them, and a stream without its setup is refused.
+TEST(AudioDecode, ForgedVorbisHeadersAreRefusedBeforeTheDecoderReadsThem) {
+    auto cut = [](std::vector<uint8_t> bytes, size_t size) {
+        bytes.resize(size);
+        return bytes;
+    };
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> bytes;
+        const char* expect;
+    };
+    const Case cases[] = {
+        {"a vendor text past its header", vorbisHeaders(0x7FFFFFFF, 1, 3), "vendor"},
+        {"a count whose table would wrap", vorbisHeaders(3, 0x20000001, 3), "more comments"},
+        {"a comment far past its header", vorbisHeaders(3, 1, 0xFEFEFF17), "comment runs past"},
+        {"sound cut after the headers", vorbisHeaders(3, 1, 3), "damaged Ogg Vorbis"},
+        {"a page cut short", cut(vorbisHeaders(3, 1, 3), 40), "runs past the end"},
+    };
+    for (const Case& c : cases) {
+        try {
+            decodeSound(c.bytes, "clip.ogg");
+            ADD_FAILURE() << c.what << ": decoded";
+        } catch (const Error& e) {
+            std::string message = e.what();
+            EXPECT_NE(message.find("clip.ogg"), std::string::npos) << c.what << ": " << message;
+            EXPECT_NE(message.find(c.expect), std::string::npos) << c.what << ": " << message;
+        }
+    }
 }
 
 TEST(AudioDecode, Mp3DurationCountsFramesAndTrimsEncoderDelay) {

@@ -59,3 +59,22 @@ TEST(Letterbox, PlacesLogicalRectanglesInTheWindow) {
     EXPECT_NEAR(strip.height, 53.3333, 1e-3);
     EXPECT_DOUBLE_EQ(strip.y + strip.height, 1080);
 }
+
+TEST(Letterbox, KnowsWhenThePictureFillsItAtAWholeScale) {
+    struct Case {
+        int windowWidth;
+        int windowHeight;
+        int scale;
+    };
+    const Case cases[] = {
+        {540, 405, 1},   {1080, 810, 2},  {1620, 1215, 3}, {1920, 1215, 3}, // bars left and right
+        {1620, 1300, 3},                                                    // bars above and below
+        {1000, 750, 0},  {1920, 1080, 0}, {1080, 811, 2},  {1081, 811, 0},
+        {1079, 810, 0},  {300, 225, 0},   {0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Letterbox(c.windowWidth, c.windowHeight).wholeScale(540, 405), c.scale)
+            << c.windowWidth << "x" << c.windowHeight;
+    }
+    EXPECT_EQ(Letterbox(1080, 810).wholeScale(0, 405), 0);
+}

@@ -118,5 +118,7 @@ TEST_F(LoaderTest, FileHelpersReadWriteAtomicallyAndRefuseHugeFiles) {
     EXPECT_FALSE(fs::exists(root / "out.bin.tmp"));
     EXPECT_THROW(platform::readFileBytes(file, 2), platform::Error);
     EXPECT_THROW(platform::readFileBytes(root / "none"), platform::Error);
+    // Opens, has no size and fails at its first read: the stream's own exception stays inside.
+    EXPECT_THROW(platform::readFileBytes("/proc/self/mem"), platform::Error);
     EXPECT_THROW(platform::writeFileAtomically(root / "no-dir" / "x", bytes), platform::Error);
 }

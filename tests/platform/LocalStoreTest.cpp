@@ -1,12 +1,20 @@
 #include "platform/LocalStore.h"
 
+#include <chrono>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <future>
 #include <gtest/gtest.h>
+#include <map>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/Log.h"
 
 using namespace platform;
+using namespace std::string_literals;
 namespace fs = std::filesystem;
 
 namespace {
@@ -35,6 +43,34 @@ std::string readFile(const fs::path& p) {
 // A record with one array nested `depth` levels below its top object.
 std::string nested(int depth) {
     return R"({"saveData":{},"x":)" + std::string(depth, '[') + std::string(depth, ']') + "}";
+}
+
+// Every entry of a folder with what it holds: a file's text, else its kind.
+std::map<std::string, std::string> snapshot(const fs::path& dir) {
+    std::map<std::string, std::string> entries;
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        fs::file_status status = entry.symlink_status();
+        entries[entry.path().filename().string()] = fs::is_regular_file(status) ? readFile(entry.path())
+                                                    : fs::is_directory(status)  ? "(folder)"
+                                                                                : "(other)";
+    }
+    return entries;
+}
+
+// Opens the store, failing the test instead of hanging when opening blocks (as it would on a
+// FIFO): the FIFO then gets a writer, so that the reader returns.
+std::unique_ptr<FileStore> openWithoutHanging(const fs::path& dir, const FileStore::Reader& read) {
+    auto opening =
+        std::async(std::launch::async, [&] { return std::make_unique<FileStore>(dir, "hix", read); });
+    if (opening.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+        ADD_FAILURE() << "opening the store blocked";
+        ::close(::open((dir / "hix.json").c_str(), O_WRONLY));
+    }
+    return opening.get();
+}
+
+StoreFileRead failingRead(const fs::path&) {
+    return {StoreFileRead::Outcome::Failed, "", "Permission denied"};
 }
 
 } // namespace
@@ -132,6 +168,9 @@ TEST(LocalStore, NestingBoundLiesJustPastTheDeepestAcceptedTree) {
     EXPECT_FALSE(LocalStore::parseTree(R"({"a":{"b":)" + std::string(LocalStore::kMaxDepth, '{') +
                                        std::string(LocalStore::kMaxDepth + 2, '}')));
     EXPECT_FALSE(LocalStore::parseTree("[]"));
+    EXPECT_FALSE(LocalStore::parseTree("{\"a\": 1}\0{\"b\": 2}"s));
+    EXPECT_FALSE(LocalStore::parseTree("{\"a\": \"x\0y\"}"s));
+    EXPECT_TRUE(LocalStore::parseTree("{\"a\": 1}\n\t "));
     EXPECT_FALSE(LocalStore::parseTree("{\"a\": 1"));
     EXPECT_EQ(LocalStore::parseTree(R"({"a": [1, {"b": "c"}]})")->at("a")[1]["b"], "c");
 }
@@ -147,4 +186,93 @@ TEST(FileStore, KeepAsideCopiesTheFileWithoutLosingTheStore) {
     EXPECT_EQ(readFile(dir.path / "hix.json.corrupt"), "older");
     EXPECT_EQ(readFile(dir.path / "hix.json.corrupt.1"), R"({"saveData": 7, "other": 1})");
     EXPECT_EQ(store.data()["other"], 1) << "the tree in memory stays as it was read";
+}
+
+// A record that cannot be read, or a damaged one that cannot be kept aside, must not be replaced:
+// the store leaves the folder as it was, plays with saving off and says so once.
+TEST(FileStore, RecordsThatCannotBeReadOrKeptAsideStayAndSavingTurnsOff) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+        FileStore::Reader read;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"a record the system refuses to read",
+         [](const fs::path& dir) { writeFile(dir / "hix.json", R"({"saveData":{"level":9}})"); }, failingRead,
+         "cannot be read (Permission denied)"},
+        {"a FIFO", [](const fs::path& dir) { ASSERT_EQ(::mkfifo((dir / "hix.json").c_str(), 0644), 0); },
+         FileStore::readFile, "is not a regular file"},
+        {"a folder", [](const fs::path& dir) { fs::create_directory(dir / "hix.json"); }, FileStore::readFile,
+         "is not a regular file"},
+        {"a damaged record with every name for a copy taken",
+         [](const fs::path& dir) {
+             writeFile(dir / "hix.json.corrupt", "copy 0");
+             for (int n = 1; n < 1000; ++n) {
+                 writeFile(dir / ("hix.json.corrupt." + std::to_string(n)), "copy " + std::to_string(n));
+             }
+             writeFile(dir / "hix.json", R"({"saveData":{"level":)");
+         },
+         FileStore::readFile, "hix.json.corrupt.999 holds an earlier copy"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        c.make(dir.path);
+        auto before = snapshot(dir.path);
+        log::Capture capture;
+        auto store = openWithoutHanging(dir.path, c.read);
+        EXPECT_TRUE(store->data().empty());
+        store->data()["saveData"] = {{"level", 1}};
+        EXPECT_FALSE(store->flush());
+        EXPECT_FALSE(store->flush());
+        EXPECT_EQ(snapshot(dir.path), before) << "nothing written, moved or replaced";
+        ASSERT_EQ(capture.lines().size(), 1u) << "said once";
+        EXPECT_NE(capture.lines()[0].find(c.says), std::string::npos) << capture.lines()[0];
+        EXPECT_NE(capture.lines()[0].find("this run plays with saving off"), std::string::npos);
+    }
+}
+
+// The parser stops at a NUL byte: what follows one would vanish with the next save.
+TEST(FileStore, ARecordWithBytesAfterANulIsDamagedAndKeptWhole) {
+    TempDir dir;
+    const std::string stored = "{\"saveData\":{\"level\":5}}\0{\"level\":14}"s;
+    writeFile(dir.path / "hix.json", stored);
+    log::Capture capture;
+    FileStore store(dir.path, "hix");
+    EXPECT_TRUE(store.data().empty());
+    EXPECT_TRUE(capture.contains("[ERROR]"));
+    store.data()["saveData"] = {{"level", 1}};
+    ASSERT_TRUE(store.flush());
+    EXPECT_EQ(readFile(dir.path / "hix.json.corrupt"), stored);
+}
+
+// A player may keep the record elsewhere (a synced folder) and link it in: the link stays, the
+// write goes to its target through a temporary file beside the target.
+TEST(FileStore, ALinkedRecordStaysALinkAndItsTargetIsReplaced) {
+    TempDir dir;
+    fs::create_directories(dir.path / "store");
+    fs::create_directories(dir.path / "synced");
+    const fs::path link = dir.path / "store" / "hix.json";
+    for (const fs::path& target : {fs::path("../synced/record.json"), dir.path / "synced" / "absolute.json",
+                                   fs::path("../synced/not-yet.json")}) {
+        SCOPED_TRACE(target.string());
+        fs::remove(link);
+        fs::create_symlink(target, link);
+        const fs::path real = target.is_absolute() ? target : link.parent_path() / target;
+        if (target.filename() != "not-yet.json") {
+            writeFile(real, R"({"saveData":{"level":6}})");
+        }
+        FileStore store(dir.path / "store", "hix");
+        EXPECT_EQ(store.data().value("saveData", nlohmann::json::object()).value("level", 0),
+                  target.filename() == "not-yet.json" ? 0 : 6);
+        store.data()["saveData"] = {{"level", 7}};
+        ASSERT_TRUE(store.flush());
+        EXPECT_TRUE(fs::is_symlink(link));
+        EXPECT_EQ(fs::read_symlink(link), target);
+        EXPECT_EQ(nlohmann::json::parse(readFile(real))["saveData"]["level"], 7);
+        EXPECT_EQ(FileStore(dir.path / "store", "hix").data()["saveData"]["level"], 7);
+        EXPECT_EQ(snapshot(dir.path / "store").size(), 1u) << "no temporary file left";
+    }
+    EXPECT_EQ(snapshot(dir.path / "synced").size(), 3u) << "no temporary file left";
 }

@@ -15,12 +15,96 @@ std::vector<uint8_t> bytesOf(const std::string& s) {
     return {s.begin(), s.end()};
 }
 
+// Raw deflate streams made by hand, so the reader's tests need no encoder. Bits go in from the
+// lowest; a Huffman code goes in from its highest bit.
+class DeflateBits {
+public:
+    void put(uint32_t value, int count) {
+        for (int i = 0; i < count; ++i) {
+            bit((value >> i) & 1);
+        }
+    }
+    void code(uint32_t value, int length) {
+        for (int i = length - 1; i >= 0; --i) {
+            bit((value >> i) & 1);
+        }
+    }
+    std::vector<uint8_t> bytes() const { return mBytes; }
+
+private:
+    void bit(uint32_t b) {
+        if (mUsed % 8 == 0) {
+            mBytes.push_back(0);
+        }
+        mBytes.back() |= static_cast<uint8_t>(b << (mUsed % 8));
+        ++mUsed;
+    }
+    std::vector<uint8_t> mBytes;
+    size_t mUsed = 0;
+};
+
+// One final block of fixed codes: a zero byte, then `copies` copies of the 258 bytes before, so
+// 1 + 258 x copies zeros from a stream about a thousandth of that: an inflation bomb's shape.
+std::vector<uint8_t> deflatedZeros(size_t copies) {
+    DeflateBits bits;
+    bits.put(1, 1);     // last block
+    bits.put(1, 2);     // fixed codes
+    bits.code(0x30, 8); // the literal 0
+    for (size_t i = 0; i < copies; ++i) {
+        bits.code(0xC5, 8); // length 258
+        bits.code(0, 5);    // distance 1
+    }
+    bits.code(0, 7); // end of block
+    return bits.bytes();
+}
+
+// One final stored block: the bytes as they are behind a block header.
+std::vector<uint8_t> storedBlock(const std::string& text) {
+    auto n = static_cast<uint16_t>(text.size());
+    std::vector<uint8_t> out(5 + text.size());
+    out[0] = 1;
+    out[1] = static_cast<uint8_t>(n);
+    out[2] = static_cast<uint8_t>(n >> 8);
+    out[3] = static_cast<uint8_t>(~n);
+    out[4] = static_cast<uint8_t>(~n >> 8);
+    std::copy(text.begin(), text.end(), out.begin() + 5);
+    return out;
+}
+
 std::vector<uint8_t> samplePackage() {
     PackageWriter w;
     w.add("a.png", bytesOf("first entry"));
     w.add("dir/b.bin", bytesOf("second"));
     w.add("empty", {});
+    w.add("zeros.reanim", std::vector<uint8_t>(1 + 258 * 4, 0), deflatedZeros(4));
     return w.finish();
+}
+
+// Where the directory starts, read back from the end record.
+size_t directoryOffset(const std::vector<uint8_t>& package) {
+    size_t endRecord = package.size() - 22;
+    return package[endRecord + 16] | package[endRecord + 17] << 8;
+}
+
+// The offset of the directory record of the entry named `name`.
+size_t directoryRecord(const std::vector<uint8_t>& package, const std::string& name) {
+    size_t at = directoryOffset(package);
+    while (at + 46 < package.size()) {
+        size_t nameLen = package[at + 28] | package[at + 29] << 8;
+        if (std::string(package.begin() + static_cast<long>(at) + 46,
+                        package.begin() + static_cast<long>(at + 46 + nameLen)) == name) {
+            return at;
+        }
+        at += 46 + nameLen + (package[at + 30] | package[at + 31] << 8) +
+              (package[at + 32] | package[at + 33] << 8);
+    }
+    throw Error("no directory record of " + name);
+}
+
+void put32(std::vector<uint8_t>& b, size_t at, uint32_t v) {
+    for (int i = 0; i < 4; ++i) {
+        b[at + static_cast<size_t>(i)] = static_cast<uint8_t>(v >> (8 * i));
+    }
 }
 
 std::string errorOf(std::vector<uint8_t> bytes) {
@@ -36,18 +120,81 @@ std::string errorOf(std::vector<uint8_t> bytes) {
 
 TEST(Package, WritesAndReadsEntriesInOrder) {
     auto p = Package::parse(samplePackage(), "test.pak");
-    ASSERT_EQ(p->names(), (std::vector<std::string>{"a.png", "dir/b.bin", "empty"}));
+    ASSERT_EQ(p->names(), (std::vector<std::string>{"a.png", "dir/b.bin", "empty", "zeros.reanim"}));
     auto e = p->entry("dir/b.bin");
     EXPECT_EQ(std::string(e.begin(), e.end()), "second");
+    EXPECT_EQ(p->packedSize("dir/b.bin"), 6u);
     EXPECT_TRUE(p->entry("empty").empty());
+    auto zeros = p->entry("zeros.reanim");
+    EXPECT_EQ(std::vector<uint8_t>(zeros.begin(), zeros.end()), std::vector<uint8_t>(1 + 258 * 4, 0));
+    EXPECT_EQ(p->packedSize("zeros.reanim"), deflatedZeros(4).size());
     EXPECT_THROW(p->entry("missing"), Error);
+}
+
+// A zip entry's stream ends at its last bit, where the decoder's look-ahead runs past the input:
+// streams of every length inflate all the same.
+TEST(Package, StreamsEndingAnywhereInTheirLastByteInflate) {
+    for (size_t copies = 0; copies < 12; ++copies) {
+        std::vector<uint8_t> zeros(1 + 258 * copies, 0);
+        EXPECT_EQ(inflate(deflatedZeros(copies), zeros.size(), "zeros"), zeros) << copies << " copies";
+    }
+}
+
+// The writer keeps only a deflate stream that gives back the entry's bytes.
+TEST(Package, WriterChecksWhatItStoresDeflated) {
+    PackageWriter w;
+    EXPECT_NO_THROW(w.add("text", bytesOf("plain"), storedBlock("plain")));
+    EXPECT_THROW(w.add("other", bytesOf("plain"), storedBlock("plane")), Error);
+    EXPECT_THROW(w.add("short", bytesOf("plain"), storedBlock("plai")), Error);
+    EXPECT_THROW(w.add("garbage", bytesOf("plain"), {0xFF, 0xFF, 0xFF}), Error);
+    auto p = Package::parse(w.finish(), "test.pak");
+    auto e = p->entry("text");
+    EXPECT_EQ(std::string(e.begin(), e.end()), "plain");
+}
+
+// A deflated entry inflates to exactly the size its directory record declares, which must keep
+// within the limits before anything is inflated: no small file makes the reader allocate much.
+TEST(Package, DeflatedEntriesKeepWithinTheirDeclaredSizesAndTheLimits) {
+    auto good = samplePackage();
+    const size_t record = directoryRecord(good, "zeros.reanim");
+    struct Case {
+        const char* what;
+        uint32_t declared;
+        const char* expect;
+    };
+    const Case cases[] = {
+        {"inflates past its size, as a bomb does", 1 + 258 * 3, "no deflate stream of 775 bytes"},
+        {"inflates short of its size", 1 + 258 * 5, "inflates to 1033 bytes, not the 1291"},
+        {"declares more than an entry may hold", static_cast<uint32_t>(Package::MAX_ENTRY_BYTES + 1),
+         "past the limits"},
+    };
+    for (const Case& c : cases) {
+        auto b = good;
+        put32(b, record + 24, c.declared);
+        std::string message = errorOf(b);
+        EXPECT_NE(message.find(c.expect), std::string::npos) << c.what << ": " << message;
+        EXPECT_NE(message.find("zeros.reanim"), std::string::npos) << c.what << ": " << message;
+    }
+    // Entries each within the limit, together past the package's: refused from the directory alone.
+    PackageWriter w;
+    const size_t entries = Package::MAX_INFLATED_BYTES / Package::MAX_ENTRY_BYTES + 1;
+    for (size_t i = 0; i < entries; ++i) {
+        w.add("e" + std::to_string(i), bytesOf("x"), storedBlock("x"));
+    }
+    auto many = w.finish();
+    for (size_t i = 0; i < entries; ++i) {
+        put32(many, directoryRecord(many, "e" + std::to_string(i)) + 24,
+              static_cast<uint32_t>(Package::MAX_ENTRY_BYTES));
+    }
+    std::string message = errorOf(many);
+    EXPECT_NE(message.find("past the limits"), std::string::npos) << message;
+    EXPECT_NE(message.find("'e" + std::to_string(entries - 1) + "'"), std::string::npos) << message;
 }
 
 TEST(Package, DamagedPackagesAreRefusedWithAReason) {
     auto good = samplePackage();
-    // Where the directory starts, read back from the end record.
     size_t endRecord = good.size() - 22;
-    size_t dirOffset = good[endRecord + 16] | good[endRecord + 17] << 8;
+    size_t dirOffset = directoryOffset(good);
 
     struct Case {
         const char* what;
@@ -76,8 +223,18 @@ TEST(Package, DamagedPackagesAreRefusedWithAReason) {
     }
     {
         auto b = good;
-        b[dirOffset + 10] = 8; // deflated
-        cases.push_back({"compressed", b, "compressed"});
+        b[dirOffset + 10] = 8; // a stored entry marked deflated
+        cases.push_back({"not a deflate stream", b, "inflate"});
+    }
+    {
+        auto b = good;
+        b[dirOffset + 10] = 12; // another method
+        cases.push_back({"compressed otherwise", b, "method 12"});
+    }
+    {
+        auto b = good;
+        b[directoryRecord(good, "zeros.reanim") + 16] ^= 1; // the inflated bytes' checksum
+        cases.push_back({"deflated entry's checksum", b, "checksum"});
     }
     {
         auto b = good;

@@ -2,7 +2,8 @@
 // ways: a game start from the main menu, score broadcasts over a known span of game time, the
 // page's pause and mute during play, the game's end through the options, a pause across the game
 // start, the advert break after a level, the save record after the menu's switches, each mode's
-// game start, and the game with the interface switched off or refused by the page.
+// game start, the game with the interface switched off or refused by the page, and page functions
+// that throw when they are looked up.
 // Usage: node hostpage.test.mjs [--check] [SITE]   (SITE defaults to build/web). Exits 77, with
 // the reason, when it cannot run; --check only tells whether it can.
 import assert from 'node:assert/strict';
@@ -143,18 +144,23 @@ async function collectAward(page, frame) {
 }
 
 // Opens the test host on a fresh save record with the configuration edited by `config`,
-// optionally recording the sound, and with its handshake answer switched to false when `refuse`
-// is set.
-async function openHost({ config = [cheatsOn], sound = false, refuse = false } = {}) {
+// optionally recording the sound, with its handshake answer switched to false when `refuse` is
+// set, and with `pageScript` run in the host page after its own script, before the game asks
+// anything of it.
+async function openHost({ config = [cheatsOn], sound = false, refuse = false, pageScript = '' } = {}) {
   const page = await openPage();
   await storeRecord(page, null);
   await editConfig(page, ...config);
   if (sound) await recordSound(page);
-  if (refuse) {
+  if (refuse || pageScript) {
     await page.route('**/testhost.html', async (route) => {
       const response = await route.fetch();
-      const html = (await response.text()).replace('id="proxyReady" checked', 'id="proxyReady"');
-      assert.match(html, /id="proxyReady">/);
+      let html = await response.text();
+      if (refuse) {
+        html = html.replace('id="proxyReady" checked', 'id="proxyReady"');
+        assert.match(html, /id="proxyReady">/);
+      }
+      html = html.replace('</body>', `<script>${pageScript}</script></body>`);
       await route.fulfill({ response, body: html });
     });
   }
@@ -582,4 +588,43 @@ test('a page that refuses the handshake hears nothing more; the game plays on an
                                        'toGame onPauseOn', 'toGame onPauseOff']);
   assert.deepEqual(page.problems, []);
   await page.close();
+});
+
+// A portal's property may be a getter or a proxy that throws when it is read. The game takes the
+// lookup as a call that failed (logged on the console) and nothing reaches the page's own code
+// or stops the game's frames: a throwing handshake turns the interface off, a throwing request
+// leaves the game waiting for its answer as before.
+test('page functions that throw when they are looked up fail alone; the game draws on', async () => {
+  const throwing = (name) =>
+    `Object.defineProperty(window, '${name}', { configurable: true, get() { throw new Error('no ${name} here'); } });`;
+  {
+    const { page, frame } = await openHost({ pageScript: throwing('isProxyReady') });
+    const log = await frame.evaluate(() => Module.hixLog.map((l) => l.line));
+    assert.ok(log.includes('[INFO]: The host page did not answer the handshake; running without it'), log.join('\n'));
+    await playWithoutThePage(page, frame);
+    assert.deepEqual(await calls(page), []);
+    assert.deepEqual(page.problems, ['console: hix: the page function isProxyReady failed: Error: no isProxyReady here']);
+    await page.close();
+  }
+  {
+    const { page, frame } = await openHost();
+    await setAutoAnswer(page, true, 0);
+    await clickStage(page, START_BUTTON.x, START_BUTTON.y, frame);
+    await waitForCall(page, 'toGame', 'onSessionStart');
+    await fastest(page);
+    await hoverUntilHand(page, frame, ADVENTURE_BUTTON.x, ADVENTURE_BUTTON.y);
+    await page.evaluate(throwing('GameReady'));
+    await clickStage(page, ADVENTURE_BUTTON.x, ADVENTURE_BUTTON.y, frame);
+    const failed = 'console: hix: the page function GameReady failed: Error: no GameReady here';
+    for (let i = 0; i < 600 && !page.problems.includes(failed); i++) await waitFrames(frame, 1);
+    assert.deepEqual(page.problems, [failed]);
+    // The menu waits for the page's answer, drawing all the while; the answer opens the level.
+    const waiting = await pictureOf(frame);
+    await waitFrames(frame, 10);
+    await invoke(page, 'onGameStart');
+    await waitForLawn(frame);
+    assert.notEqual(await pictureOf(frame), waiting);
+    assert.deepEqual(page.problems, [failed]);
+    await page.close();
+  }
 });

@@ -72,7 +72,8 @@ struct Args {
         return it == options.end() ? nullptr : &it->second;
     }
     void only(std::initializer_list<const char*> allowed) const {
-        for (const auto& [name, value] : options) {
+        for (const auto& option : options) {
+            const std::string& name = option.first;
             if (std::none_of(allowed.begin(), allowed.end(), [&](const char* a) { return name == a; })) {
                 throw UsageError();
             }

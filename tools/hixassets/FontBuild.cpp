@@ -34,11 +34,19 @@ hixfont::CompiledFont compile(const FontRecipe& recipe, const std::vector<hixfon
     options.layers = layers;
     options.characters = hixfont::characterSet(true, texts).codes;
     options.oneRow = oneRow;
+    options.baseline = recipe.baseline;
+    options.lineHeight = recipe.lineHeight;
     hixfont::CompiledFont font = hixfont::compileFont(options);
     if (!font.missing.empty()) {
         throw platform::Error(id + ": " + recipe.face + " lacks " + std::to_string(font.missing.size()) +
                               " of the characters the texts use, the first U+" +
                               std::to_string(static_cast<int>(font.missing.front())));
+    }
+    if (!font.clipped.empty()) {
+        throw platform::Error(id + ": " + std::to_string(font.clipped.size()) +
+                              " of the characters the texts use rise above the line top of baseline " +
+                              std::to_string(recipe.baseline) + ", the first U+" +
+                              std::to_string(static_cast<int>(font.clipped.front())));
     }
     return font;
 }

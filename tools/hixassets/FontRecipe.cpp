@@ -40,6 +40,10 @@ FontRecipe FontRecipe::parse(std::string_view text, const std::string& label) {
             recipe.face = w[1];
         } else if (w[0] == "size") {
             recipe.size = pixels(w, label, line);
+        } else if (w[0] == "baseline") {
+            recipe.baseline = pixels(w, label, line);
+        } else if (w[0] == "line-height") {
+            recipe.lineHeight = pixels(w, label, line);
         } else if (w[0] == "point-size") {
             recipe.pointSize = pixels(w, label, line);
         } else if (w[0] == "layer") {

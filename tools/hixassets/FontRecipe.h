@@ -20,11 +20,16 @@ struct FontRecipeLayer {
 //   face PATH          a TrueType or OpenType file that a Debian font package installs
 //   size PX            the pixel size to rasterise at
 //   point-size N       the size the font states (default: the pixel size)
+//   baseline PX        the baseline this far below the line top (default: the face's ascender);
+//                      no glyph the texts use may rise above that line top
+//   line-height PX     lines this far apart, the font's ascent (default: the face's)
 //   layer SPEC ATLAS   a layer, bottom first
 struct FontRecipe {
     std::string face;
     int size = 0;
     int pointSize = 0;
+    int baseline = 0;
+    int lineHeight = 0;
     std::vector<FontRecipeLayer> layers;
 
     // A malformed recipe throws platform::Error "LABEL:LINE: reason".

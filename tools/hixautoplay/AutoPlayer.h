@@ -24,6 +24,9 @@ class SeedChooserScreen;
 // it plays the adventure to its end, then clears puzzle and survival stages from the main menu,
 // answering the page's requests as a page would. Every level or stage it finishes is a result; a
 // lost level, a logged error or a game that stops moving ends the run as a failure.
+//
+// One class over three files by concern (each section below names its file); what it reads off the
+// game to decide is in ScreenReading.h.
 class AutoPlayer {
 public:
     struct Options {
@@ -65,26 +68,37 @@ public:
 private:
     enum class Goal { Adventure, Puzzle, Survival, Done };
 
+    // ===== The run and its results (AutoPlayer.cpp) =====
+
     void step();
     void handleState(const std::string& state);
+    void fail(const std::string& why);
+    void shoot(const std::filesystem::path& file);
+    void trackResults(Board* lawn, const std::string& state);
+    void beginResult(const std::string& what);
+    void endResult(bool won);
+    // After a level or stage: on to the next mode once this one's count is met.
+    void afterResult();
+    bool quotaMet() const;
+    void advanceGoal();
+
+    // ===== Clicks, and the screens around play (AutoPlayerClicks.cpp) =====
+
     void click(double x, double y);
     // A click on the board's own pixel place, wherever the board stands on the screen.
     void clickBoard(Board& board, double x, double y);
-    void fail(const std::string& why);
-    void shoot(const std::filesystem::path& file);
-
-    // The screens around play.
     void onTitle();
     void onMainMenu();
     void onSeedChooser(SeedChooserScreen& chooser);
-    std::vector<int32_t> wantedSeeds(Board& board, SeedChooserScreen& chooser) const;
     void onAward();
     void onDialog();
     void onOptionsMenu();
     void onUpsell();
     void leaveToMenu(Board& board);
 
-    // Play.
+    // ===== The plan: seeds and play (AutoPlayerPlan.cpp) =====
+
+    std::vector<int32_t> wantedSeeds(Board& board, SeedChooserScreen& chooser) const;
     void play(Board& board);
     void collectCoins(Board& board);
     void dig(Board& board);
@@ -95,13 +109,6 @@ private:
     void plantFoundSeed(Board& board, int32_t seed);
     // Picks the packet up now; the cell is clicked on the next tick.
     bool plant(Board& board, int32_t packet, int32_t col, int32_t row);
-    void trackResults(Board* lawn, const std::string& state);
-    void beginResult(const std::string& what);
-    void endResult(bool won);
-    // After a level or stage: on to the next mode once this one's count is met.
-    void afterResult();
-    bool quotaMet() const;
-    void advanceGoal();
 
     Options mOptions;
     std::ostream& mOut;

@@ -39,6 +39,9 @@ constexpr const char* kUsage =
     "         --no-ascii           without the printable ASCII characters\n"
     "         --point-size N       the size the font states (default PX)\n"
     "         --atlas-width PX     width of a binary font's atlas rows (default: about square)\n"
+    "         --baseline PX        the baseline this far below the line top (default: the face's\n"
+    "                              ascender); ink above the line top is cut, with a warning\n"
+    "         --line-height PX     lines this far apart, the font's ascent (default: the face's)\n"
     "         --manifest FILE      also write the manifest there\n"
     "         -q                   print nothing but errors\n"
     "       hixfont dump FILE      print a binary or text font as text\n";
@@ -59,6 +62,8 @@ struct Options {
     int size = 0;
     int pointSize = 0;
     int atlasWidth = 0;
+    int baseline = 0;
+    int lineHeight = 0;
     std::string manifest;
     bool quiet = false;
 };
@@ -137,6 +142,10 @@ Options parseOptions(const std::vector<std::string>& args) {
             o.size = positive(a, value(), 512);
         } else if (a == "--point-size") {
             o.pointSize = positive(a, value(), 4096);
+        } else if (a == "--baseline") {
+            o.baseline = positive(a, value(), 512);
+        } else if (a == "--line-height") {
+            o.lineHeight = positive(a, value(), 1024);
         } else if (a == "--atlas-width") {
             o.atlasWidth = positive(a, value(), 16384);
         } else if (a == "--manifest") {
@@ -230,9 +239,15 @@ int build(const Options& o, std::ostream& out, std::ostream& err) {
     options.characters = set.codes;
     options.oneRow = o.format == "text";
     options.atlasWidth = o.atlasWidth;
+    options.baseline = o.baseline;
+    options.lineHeight = o.lineHeight;
     CompiledFont font = compileFont(options);
     for (char16_t c : font.missing) {
         err << "hixfont: " << codePoint(c) << " is not in " << options.fontFile << "; left out\n";
+    }
+    for (char16_t c : font.clipped) {
+        err << "hixfont: " << codePoint(c) << " rises above the line top of --baseline " << o.baseline
+            << "; its top is cut\n";
     }
 
     fs::path dir(o.output);

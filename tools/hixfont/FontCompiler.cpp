@@ -65,6 +65,28 @@ std::vector<platform::IntRect> pack(const std::vector<Shape>& shapes, int band, 
     return cells;
 }
 
+// The shape without its rows above the line top; true when that cut any ink.
+bool cutAbove(Shape& s, int lineTop) {
+    int cut = lineTop - s.top;
+    if (s.coverage.empty() || cut <= 0) {
+        return false;
+    }
+    Coverage kept(s.coverage.width(), std::max(0, s.coverage.height() - cut));
+    bool inked = false;
+    for (int y = 0; y < s.coverage.height(); ++y) {
+        for (int x = 0; x < s.coverage.width(); ++x) {
+            if (y < cut) {
+                inked = inked || s.coverage.at(x, y) > 0;
+            } else {
+                kept.set(x, y - cut, s.coverage.at(x, y));
+            }
+        }
+    }
+    s.coverage = std::move(kept);
+    s.top = lineTop;
+    return inked;
+}
+
 } // namespace
 
 uint32_t CompiledLayer::colorMult() const {
@@ -87,7 +109,7 @@ CompiledFont compileFont(const CompileOptions& options) {
     LineMetrics metrics = face.metrics();
     CompiledFont font;
     font.pointSize = options.pointSize;
-    font.ascent = metrics.lineHeight;
+    font.ascent = options.lineHeight > 0 ? options.lineHeight : metrics.lineHeight;
 
     std::vector<char16_t> codes;
     std::vector<RasterGlyph> glyphs;
@@ -102,15 +124,24 @@ CompiledFont compileFont(const CompileOptions& options) {
     }
 
     std::vector<std::vector<Shape>> shapes(options.layers.size());
-    int bandTop = -metrics.ascender;
+    int bandTop = options.baseline > 0 ? -options.baseline : -metrics.ascender;
     int bandBottom = metrics.descender;
+    std::vector<bool> clipped(glyphs.size(), false);
     for (size_t l = 0; l < options.layers.size(); ++l) {
-        for (const RasterGlyph& g : glyphs) {
-            Shape& s = shapes[l].emplace_back(shapeOf(g, options.layers[l]));
+        for (size_t i = 0; i < glyphs.size(); ++i) {
+            Shape& s = shapes[l].emplace_back(shapeOf(glyphs[i], options.layers[l]));
+            if (options.baseline > 0 && cutAbove(s, bandTop)) {
+                clipped[i] = true;
+            }
             if (!s.coverage.empty()) {
                 bandTop = std::min(bandTop, s.top);
                 bandBottom = std::max(bandBottom, s.top + s.coverage.height());
             }
+        }
+    }
+    for (size_t i = 0; i < glyphs.size(); ++i) {
+        if (clipped[i]) {
+            font.clipped.push_back(codes[i]);
         }
     }
     font.height = bandBottom - bandTop;

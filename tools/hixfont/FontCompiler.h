@@ -27,6 +27,11 @@ struct CompileOptions {
     bool oneRow = false;
     // Width of the atlas rows; 0 makes the atlas about square.
     int atlasWidth = 0;
+    // How far the baseline lies below the line top; 0 takes the face's ascender and grows the line
+    // to hold every glyph. Ink of a glyph above a set baseline's line top is cut (see clipped).
+    int baseline = 0;
+    // The line height (the ascent of the formats); 0 takes the face's.
+    int lineHeight = 0;
 };
 
 // One glyph of one layer: its advance, the offset of its image from the pen and its rectangle in
@@ -62,6 +67,8 @@ struct CompiledFont {
     std::vector<CompiledLayer> layers;
     // Characters asked for that the face lacks.
     std::vector<char16_t> missing;
+    // Characters whose ink rose above the line top of a set baseline and was cut there.
+    std::vector<char16_t> clipped;
 };
 
 // Throws std::runtime_error for a face FreeType cannot read or an atlas too large to hold.

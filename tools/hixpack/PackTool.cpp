@@ -1,8 +1,10 @@
 #include "hixpack/PackTool.h"
 
+#include <cstring>
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <zlib.h>
 
 #include "platform/Error.h"
 #include "platform/FileIo.h"
@@ -42,12 +44,60 @@ std::vector<ManifestEntry> readManifest(const fs::path& manifest) {
     return entries;
 }
 
+namespace {
+
+// PNG pictures and Ogg sounds are compressed already: deflating them again gains next to nothing,
+// and stored they are read in place.
+bool compressedAlready(const std::vector<uint8_t>& bytes) {
+    static constexpr uint8_t kPng[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    auto startsWith = [&](const void* magic, size_t size) {
+        return bytes.size() >= size && std::memcmp(bytes.data(), magic, size) == 0;
+    };
+    return startsWith(kPng, sizeof kPng) || startsWith("OggS", 4);
+}
+
+// The raw deflate stream of the bytes at zlib's best compression.
+std::vector<uint8_t> deflateBytes(const std::vector<uint8_t>& bytes) {
+    z_stream z{};
+    // Negative window bits: a raw stream, as a zip entry holds it.
+    if (deflateInit2(&z, Z_BEST_COMPRESSION, Z_DEFLATED, -15, 9, Z_DEFAULT_STRATEGY) != Z_OK) {
+        throw platform::Error("cannot start the deflate encoder");
+    }
+    std::vector<uint8_t> out(deflateBound(&z, static_cast<uLong>(bytes.size())));
+    z.next_in = const_cast<Bytef*>(bytes.data());
+    z.avail_in = static_cast<uInt>(bytes.size());
+    z.next_out = out.data();
+    z.avail_out = static_cast<uInt>(out.size());
+    int result = deflate(&z, Z_FINISH);
+    out.resize(z.total_out);
+    deflateEnd(&z);
+    if (result != Z_STREAM_END) {
+        throw platform::Error("the deflate encoder failed");
+    }
+    return out;
+}
+
+// Deflated when that saves a tenth of the bytes or more; stored as it is otherwise, and always
+// when compressed already.
+void addEntry(platform::PackageWriter& writer, const std::string& name, const std::vector<uint8_t>& bytes) {
+    if (!compressedAlready(bytes) && bytes.size() <= platform::Package::MAX_ENTRY_BYTES) {
+        std::vector<uint8_t> deflated = deflateBytes(bytes);
+        if (deflated.size() * 10 <= bytes.size() * 9) {
+            writer.add(name, bytes, std::move(deflated));
+            return;
+        }
+    }
+    writer.add(name, bytes);
+}
+
+} // namespace
+
 void buildPackage(const std::vector<ManifestEntry>& entries, const fs::path& out) {
     platform::PackageWriter writer;
     for (const auto& e : entries) {
         std::string where = "line " + std::to_string(e.line) + " (" + e.id + "): ";
         try {
-            writer.add(e.entry, platform::readFileBytes(e.file));
+            addEntry(writer, e.entry, platform::readFileBytes(e.file));
         } catch (const platform::Error& error) {
             throw platform::Error(where + error.what());
         }
@@ -58,7 +108,7 @@ void buildPackage(const std::vector<ManifestEntry>& entries, const fs::path& out
 void listPackage(const fs::path& package, std::ostream& out) {
     auto p = platform::Package::parse(platform::readFileBytes(package), package.string());
     for (const auto& name : p->names()) {
-        out << p->entry(name).size() << '\t' << name << '\n';
+        out << p->entry(name).size() << '\t' << p->packedSize(name) << '\t' << name << '\n';
     }
 }
 

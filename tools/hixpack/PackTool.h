@@ -22,10 +22,13 @@ struct ManifestEntry {
 std::vector<ManifestEntry> readManifest(const std::filesystem::path& manifest);
 
 // Writes the package of the manifest's entries to out, atomically (temporary file and rename).
+// An entry is deflated when that saves a tenth of its bytes or more; PNG pictures and Ogg sounds,
+// compressed already, are stored as they are (and so read in place).
 // Refuses duplicate or unsafe entry names and unreadable files, naming the line.
 void buildPackage(const std::vector<ManifestEntry>& entries, const std::filesystem::path& out);
 
-// Lists a package's entries with their sizes, one per line.
+// Lists a package's entries, one per line: its size, the bytes it takes in the package (less when
+// deflated) and its name, separated by tabs.
 void listPackage(const std::filesystem::path& package, std::ostream& out);
 
 // Extracts every entry into dir; a damaged package or an unsafe name extracts nothing.

@@ -12,6 +12,7 @@
 #include "platform/Random.h"
 #include "platform/headless/HeadlessRuntime.h"
 
+#include "framework/resources/ResourceManager.h"
 #include "framework/widgets/ui/ImageButtonWidget.h"
 
 #include "games/hix/HixMain.h"
@@ -79,11 +80,12 @@ int randomKey(std::mt19937_64& rng, int& charCode) {
     return 'A' + (pick - 13);
 }
 
-long residentKb() {
+// A line of the process's status in kB: "VmRSS:" now, "VmHWM:" the most it has held so far.
+long statusKb(const std::string& field) {
     std::ifstream status("/proc/self/status");
     std::string key;
     while (status >> key) {
-        if (key == "VmRSS:") {
+        if (key == field) {
             long kb = 0;
             status >> kb;
             return kb;
@@ -120,7 +122,8 @@ int64_t Soak::run() {
          << mClicks << " clicks, " << mKeys << " keys, " << mCallbacks << " page callbacks, "
          << mGamesAnnounced << " games announced; peak lists: zombies " << mMaxZombies << ", projectiles "
          << mMaxProjectiles << ", coins " << mMaxCoins << ", render entries " << mMaxRenderEntries
-         << "; peak memory " << mMaxRssKb / 1024 << " MB; " << mFaults << " faults\n";
+         << "; peak memory " << mMaxRssKb / 1024 << " MB, " << mLibraryPeakKb / 1024
+         << " MB once the library had loaded; " << mFaults << " faults\n";
     return mFaults;
 }
 
@@ -203,6 +206,11 @@ void Soak::runEpisode(int64_t episode) {
             break;
         }
         ++mTicks;
+        // The most memory held up to the library's arrival: reading and opening it is the peak of
+        // the start-up.
+        if (mLibraryPeakKb == 0 && app.resourceManager().library()) {
+            mLibraryPeakKb = statusKb("VmHWM:");
+        }
         for (const std::string& line : log.lines()) {
             if (line.find("[ERROR]") != std::string::npos) {
                 fault(episode, tick, "logged: " + line);
@@ -215,7 +223,7 @@ void Soak::runEpisode(int64_t episode) {
         }
     }
     ++mEpisodesRun;
-    const long rssKb = residentKb();
+    const long rssKb = statusKb("VmRSS:");
     mMaxRssKb = std::max(mMaxRssKb, rssKb);
     if (mOptions.verbose) {
         const nlohmann::ordered_json probe = HixProbe::Probe(app);

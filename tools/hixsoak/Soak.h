@@ -66,6 +66,7 @@ private:
     size_t mMaxProjectiles = 0;
     size_t mMaxCoins = 0;
     long mMaxRssKb = 0;
+    long mLibraryPeakKb = 0;
     std::string mLastFault;
 };
 

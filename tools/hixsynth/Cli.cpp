@@ -1,6 +1,8 @@
 #include "hixsynth/Cli.h"
 
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 
 #include "hixsynth/Mp3Decoder.h"
@@ -9,6 +11,7 @@
 #include "hixsynth/SongRenderer.h"
 #include "hixsynth/SoundRenderer.h"
 #include "hixsynth/SourceText.h"
+#include "hixsynth/VorbisEncoder.h"
 #include "hixsynth/WavWriter.h"
 
 namespace hixsynth {
@@ -17,6 +20,7 @@ namespace {
 
 constexpr const char* kUsage = "usage: hixsynth sound RECIPE.txt -o OUT.wav\n"
                                "       hixsynth song SONG.txt -o OUT.mp3|OUT.wav [--bitrate KBPS]\n"
+                               "       hixsynth encode SOUND.wav -o OUT.ogg\n"
                                "       [-q] prints nothing but errors\n";
 
 struct Options {
@@ -62,13 +66,20 @@ bool parseOptions(const std::vector<std::string>& args, Options& o, std::string&
             return false;
         }
     }
-    if (o.command != "sound" && o.command != "song") {
+    if (o.command != "sound" && o.command != "song" && o.command != "encode") {
         problem = o.command.empty() ? "no command" : "unknown command '" + o.command + "'";
         return false;
     }
     if (o.input.empty() || o.output.empty()) {
         problem = "give a source file and -o OUTPUT";
         return false;
+    }
+    if (o.command == "encode") {
+        if (!endsWith(o.input, ".wav") || !endsWith(o.output, ".ogg")) {
+            problem = "encode reads a .wav and writes an .ogg";
+            return false;
+        }
+        return true;
     }
     bool mp3 = endsWith(o.output, ".mp3");
     if (!endsWith(o.output, ".wav") && !(mp3 && o.command == "song")) {
@@ -98,6 +109,22 @@ void writeMp3(const Options& o, const AudioBuffer& audio, bool loop) {
     });
 }
 
+// A rendered sound as the game packs it: Ogg Vorbis at the sounds' quality.
+void encodeSound(const Options& o, std::ostream& out) {
+    std::ifstream in(o.input, std::ios::binary);
+    if (!in) {
+        throw std::runtime_error("cannot be read");
+    }
+    WavSamples wav = readWav(std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), {}));
+    std::vector<uint8_t> ogg = VorbisEncoder::encode(wav.interleaved, wav.channels, wav.sampleRate);
+    writeFileAtomically(o.output, ogg);
+    if (!o.quiet) {
+        const double seconds = static_cast<double>(wav.interleaved.size()) / wav.channels / wav.sampleRate;
+        out << o.output << ": " << ogg.size() << " bytes, "
+            << static_cast<int>(ogg.size() * 8 / seconds / 1000) << " kbit/s\n";
+    }
+}
+
 } // namespace
 
 int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -108,6 +135,10 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         return 2;
     }
     try {
+        if (o.command == "encode") {
+            encodeSound(o, out);
+            return 0;
+        }
         SourceText source = SourceText::fromFile(o.input);
         RenderReport report;
         bool loop = false;

@@ -82,14 +82,18 @@ std::vector<uint8_t> Mp3Encoder::encode(const std::vector<int16_t>& pcm, int cha
     size_t trail = loop ? kLoopTrail : 0;
     std::vector<uint8_t> input = littleEndian(pcm, lead, trail, channels);
     TempFile out;
+    // Kept at 44.1 kHz at every rate: lame would resample the lower ones, and the decoded song would
+    // not be the rendered length. Its most careful noise shaping (-q 0) keeps a loop's join as smooth
+    // as the music around it even at the low rate the songs are packed at.
     std::vector<std::string> args = {"--quiet",    "-r",
                                      "-s",         "44.1",
                                      "--bitwidth", "16",
                                      "--signed",   "--little-endian",
                                      "-m",         channels == 1 ? "m" : "j",
                                      "-b",         std::to_string(bitrateKbps),
+                                     "--resample", "44.1",
                                      "--cbr",      "-q",
-                                     "2",          "--noreplaygain",
+                                     "0",          "--noreplaygain",
                                      "-",          out.path()};
     ProcessResult result = runProcess(lame, args, input);
     if (result.exitCode != 0) {

@@ -26,7 +26,50 @@ void putTag(std::vector<uint8_t>& out, const char* tag) {
     }
 }
 
+uint32_t le32(const std::vector<uint8_t>& b, size_t at) {
+    return static_cast<uint32_t>(b[at]) | static_cast<uint32_t>(b[at + 1]) << 8 |
+           static_cast<uint32_t>(b[at + 2]) << 16 | static_cast<uint32_t>(b[at + 3]) << 24;
+}
+
+uint16_t le16(const std::vector<uint8_t>& b, size_t at) {
+    return static_cast<uint16_t>(b[at] | b[at + 1] << 8);
+}
+
 } // namespace
+
+WavSamples readWav(const std::vector<uint8_t>& b) {
+    if (b.size() < 12 || std::memcmp(b.data(), "RIFF", 4) != 0 || std::memcmp(b.data() + 8, "WAVE", 4) != 0) {
+        throw std::runtime_error("not a WAV file");
+    }
+    WavSamples wav;
+    bool data = false;
+    for (size_t at = 12; at + 8 <= b.size();) {
+        size_t size = le32(b, at + 4);
+        size_t body = at + 8;
+        if (size > b.size() - body) {
+            throw std::runtime_error("a WAV chunk runs past the end of the file");
+        }
+        if (std::memcmp(b.data() + at, "fmt ", 4) == 0 && size >= 16) {
+            if (le16(b, body) != 1 || le16(b, body + 14) != 16) {
+                throw std::runtime_error("not 16-bit PCM");
+            }
+            wav.channels = le16(b, body + 2);
+            wav.sampleRate = static_cast<int>(le32(b, body + 4));
+        } else if (std::memcmp(b.data() + at, "data", 4) == 0) {
+            wav.interleaved.resize(size / 2);
+            for (size_t i = 0; i < wav.interleaved.size(); ++i) {
+                wav.interleaved[i] = static_cast<int16_t>(le16(b, body + 2 * i));
+            }
+            data = true;
+        }
+        at = body + size + (size & 1);
+    }
+    if (wav.channels < 1 || wav.sampleRate < 1 || !data ||
+        wav.interleaved.size() % static_cast<size_t>(wav.channels)) {
+        throw std::runtime_error("a WAV file without a format or a whole data chunk");
+    }
+    return wav;
+}
 
 std::vector<uint8_t> wavBytes(const std::vector<int16_t>& interleaved, int channels, int sampleRate) {
     uint32_t dataBytes = static_cast<uint32_t>(interleaved.size() * 2);

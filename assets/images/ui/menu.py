@@ -6,16 +6,22 @@ picture share one outline; only the colours inside change."""
 
 import kit
 import lettering
+import levelline
 from kit import (Doc, board, circle, ellipse, group, label, leaf, line, nail, path, poly, rect, sun,
                  OUTLINE_WOOD, WOOD, WOOD_LIGHT, WOOD_MID, WOOD_DARK, WOOD_DEEP, SANDED, SANDED_LIGHT,
                  TEXT_ON_WOOD, GREEN, GREEN_DARK, SUN_GLOW, RED, OUTLINE_RED)
 
 
 def level_numbers():
+    """Bold digits turned downhill by the level line's slope, so that the sign's digits, set into it
+    each lower than the one before, stand on one line (levelline.py)."""
     doc = Doc(100, 14, "IMAGE_SELECTORSCREEN_LEVELNUMBERS: the digits 0 to 9, digit n in cel n")
+    (cw, ch), (w, h) = levelline.CEL, levelline.DIGIT_BOX
     for n in range(10):
-        x0 = 10 * n
-        doc.add(*lettering.digit(str(n), x0 + 3.3, 2.5, 3.4, 8.8, 2.1, outline_width=1.05))
+        cx, cy = cw * n + cw / 2, ch / 2
+        glyph = lettering.digit(str(n), cx - w / 2, cy - h / 2, w, h, levelline.STROKE,
+                                outline_width=levelline.OUTLINE)
+        doc.add(group(glyph, transform=f"rotate({levelline.ANGLE:.3f} {cx} {cy})"))
     return doc
 
 

@@ -5,6 +5,8 @@ only), so that the effects' colour multipliers and additive drawing give them th
 
 import math
 
+from svgsource import ink_bounds
+
 from svg import (Svg, blob, circle, circle_d, darker, ellipse, ellipse_d, group, lighter, line, mix, num, path,
                  poly_d, polygon, rect, rng, smooth_closed, star_points, toon)
 
@@ -291,11 +293,20 @@ def burst_word(word, seed, w=140, h=110):
     doc.add(polygon(pts, fill="#FFF6B0", stroke="#F08A24", width=2.5))
     inner = [(w / 2 + (x - w / 2) * 0.78, h / 2 + (y - h / 2) * 0.78) for x, y in pts]
     doc.add(polygon(inner, fill="#FFFFFF", opacity=0.8))
-    size = 34 if len(word) <= 5 else 27
-    t = (f'<text x="{w / 2}" y="{h / 2 + size * 0.36}" text-anchor="middle" font-family="Comic Neue" '
-         f'font-weight="bold" font-size="{size}" transform="rotate(-8 {w / 2} {h / 2})"')
-    doc.add(t + f' fill="none" stroke="#8E2A1E" stroke-width="6" stroke-linejoin="round">{word}</text>')
-    doc.add(t + f' fill="#FFFFFF" stroke="#E0503A" stroke-width="2" stroke-linejoin="round">{word}</text>')
+    def lettering(size, angle):
+        t = (f'<text x="{w / 2}" y="{h / 2 + size * 0.36}" text-anchor="middle" font-family="Comic Neue" '
+             f'font-weight="bold" font-size="{num(size)}" transform="rotate({angle} {w / 2} {h / 2})"')
+        return [t + f' fill="none" stroke="#8E2A1E" stroke-width="6" stroke-linejoin="round">{word}</text>',
+                t + f' fill="#FFFFFF" stroke="#E0503A" stroke-width="2" stroke-linejoin="round">{word}</text>']
+
+    # The word, outline and all, stays inside the star's body (its points' inner corners).
+    size, room = 34, w * 0.8
+    probe = Svg(w * 3, h)
+    probe.add(f'<g transform="translate({w} 0)">' + "".join(lettering(size, 0)) + "</g>")
+    left, _, right, _ = ink_bounds(probe)
+    if right - left > room:
+        size = int(size * room / (right - left) * 2) / 2
+    doc.add(*lettering(size, -8))
     return doc
 
 

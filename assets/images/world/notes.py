@@ -3,6 +3,7 @@ zombies' win lettering and the digger's heap of soil."""
 
 import math
 
+from svgsource import ink_bounds
 from svg import (Svg, blob, circle, circle_d, darker, ellipse, group, lighter, num, path, poly_d, rng, smooth_closed,
                  toon)
 
@@ -42,10 +43,29 @@ def paper_outline(x0, y0, w, h, seed):
     return poly_d(pts)
 
 
+def _line(x, y, anchor, text, size, rot):
+    return (f'<text x="{num(x)}" y="{num(y)}" text-anchor="{anchor}" font-family="Comic Neue" '
+            f'font-weight="bold" font-size="{num(size)}" fill="{INK}" stroke="{INK}" stroke-width="0.7" '
+            f'stroke-linejoin="round" transform="rotate({num(rot)} {num(x)} {num(y)})">{text}</text>')
+
+
+def fitted_size(lines, size, room):
+    """The size of the scrawl: `size`, or smaller so that its widest line, as the face draws it,
+    is at most `room` wide (a note's lettering never runs off its paper)."""
+    widest = 0
+    for text in filter(None, (t.strip() for t in lines)):
+        probe = Svg(int(room * 2), int(size * 2))
+        probe.add(_line(size, size * 1.4, "start", text, size, 0))
+        left, _, right, _ = ink_bounds(probe)
+        widest = max(widest, right - left)
+    return size if widest <= room else int(size * room / widest * 2) / 2
+
+
 def writing(lines, x, y, right, size, step, seed):
     """The scrawl: each line a little crooked, in the rounded hand-lettering face; a line that
-    starts with blanks is the signature, set to the right."""
+    starts with blanks is the signature, set to the right. Every line lies between x and right."""
     r_ = rng(seed)
+    size = fitted_size(lines, size, right - x)
     out = []
     for i, text in enumerate(lines):
         if not text:
@@ -53,9 +73,7 @@ def writing(lines, x, y, right, size, step, seed):
         ly = y + i * step
         rot = r_.uniform(-2.2, 2.2)
         lx, anchor = (right, "end") if text.startswith(" ") else (x, "start")
-        out.append(f'<text x="{num(lx)}" y="{num(ly)}" text-anchor="{anchor}" font-family="Comic Neue" '
-                   f'font-weight="bold" font-size="{num(size)}" fill="{INK}" stroke="{INK}" stroke-width="0.7" '
-                   f'stroke-linejoin="round" transform="rotate({num(rot)} {num(lx)} {num(ly)})">{text.strip()}</text>')
+        out.append(_line(lx, ly, anchor, text.strip(), size, rot))
     return group(out)
 
 
@@ -98,7 +116,8 @@ def note(name, w, h, paper=True):
                           fill=darker(PAPER, 0.06)))
         body.append(group(folds, clip=clip))
         body.append(hand_print(px + pw * 0.86, py + ph * 0.78, 1.3 if w > 400 else 1, r_.uniform(-30, 30)))
-    body.append(writing(lines, 44 if w > 400 else 36, 62 if w > 400 else 54, w - 52, size, step, seed + 2))
+    x = 44 if w > 400 else 36
+    body.append(writing(lines, x, 62 if w > 400 else 54, w - x, size, step, seed + 2))
     doc.add(group(body, transform=f"rotate(-2 {w / 2} {h / 2})"))
     return doc
 
@@ -110,9 +129,13 @@ def note_coin():
     doc.add(path(d, fill="#000000", opacity=0.25, extra='transform="translate(1.5,2)"'))
     doc.add(toon(doc, d, PAPER, PAPER_LINE, 1.5, shade=(2, 2)))
     doc.add(path("M27,4 L28,31", stroke=darker(PAPER, 0.12), width=1.2))
-    for y in (11, 17, 23):
-        doc.add(path(f"M9,{y} q4,-2 8,0 t8,0 t8,0 t8,0", stroke=INK, width=1.4))
-    doc.add(hand_print(41, 24, 0.45, 20))
+    # Three lines of scrawl in words, each well inside the paper's edges; the last line is short,
+    # leaving the corner to the smudge.
+    for y, words in ((11, ((10, 24), (27, 41))), (17, ((10, 19), (22, 41))), (23, ((10, 26),))):
+        for x0, x1 in words:
+            waves = " ".join(["t3,0"] * (round((x1 - x0) / 3) - 1))
+            doc.add(path(f"M{x0},{y} q1.5,-1.6 3,0 {waves}", stroke=INK, width=1.3))
+    doc.add(hand_print(39, 25, 0.42, 20))
     return doc
 
 

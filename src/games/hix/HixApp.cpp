@@ -61,28 +61,28 @@ struct StateRow {
 
 // The game's states in binding order; a state joins the game by naming its class in its row.
 const StateRow kStates[] = {
-    {HixApp::STATE_LOADING, make<LoadingState>},
-    {HixApp::STATE_TITLE_SCREEN, make<TitleScreenState>},
-    {HixApp::STATE_MAIN_MENU, make<MainMenuState>},
-    {HixApp::STATE_LEVEL_INTRO, make<LevelIntroState>},
-    {HixApp::STATE_LAWN_VIEW, make<LawnViewState>},
-    {HixApp::STATE_PAN_LEFT, make<PanLeftState>},
-    {HixApp::STATE_PAN_RIGHT, make<PanRightState>},
-    {HixApp::STATE_SEEDCHOOSER, make<ChooseSeedsState>},
-    {HixApp::STATE_READY_SET_START, make<ReadySetStartState>},
-    {HixApp::STATE_SLIDE_UI, make<SlideUIState>},
-    {HixApp::STATE_START_LEVEL, make<StartLevelState>},
-    {HixApp::STATE_SODROLL, make<SodRollState>},
-    {HixApp::STATE_SHOWAWARD, make<ShowAwardState>},
-    {HixApp::STATE_ZOMBIES_WON, make<ZombiesWonState>},
-    {HixApp::STATE_CRAZY_REVA, make<CrazyRevaState>},
-    {HixApp::STATE_SURVIVAL_REPICK, make<SurvivalRepickState>},
-    {HixApp::STATE_OPTIONS_MENU, make<OptionsMenuState>},
-    {HixApp::STATE_CHALLENGE_SCREEN, make<ChallengeScreenState>},
-    {HixApp::STATE_DIALOG_BOX, make<DialogState>},
-    {HixApp::STATE_PLAY_LEVEL, make<PlayLevelState>},
-    {HixApp::STATE_UPSELL_SCREEN, make<UpsellScreenState>},
-    {HixApp::STATE_PAUSE_SCREEN, make<PauseState>},
+    {.id = HixApp::STATE_LOADING, .factory = make<LoadingState>},
+    {.id = HixApp::STATE_TITLE_SCREEN, .factory = make<TitleScreenState>},
+    {.id = HixApp::STATE_MAIN_MENU, .factory = make<MainMenuState>},
+    {.id = HixApp::STATE_LEVEL_INTRO, .factory = make<LevelIntroState>},
+    {.id = HixApp::STATE_LAWN_VIEW, .factory = make<LawnViewState>},
+    {.id = HixApp::STATE_PAN_LEFT, .factory = make<PanLeftState>},
+    {.id = HixApp::STATE_PAN_RIGHT, .factory = make<PanRightState>},
+    {.id = HixApp::STATE_SEEDCHOOSER, .factory = make<ChooseSeedsState>},
+    {.id = HixApp::STATE_READY_SET_START, .factory = make<ReadySetStartState>},
+    {.id = HixApp::STATE_SLIDE_UI, .factory = make<SlideUIState>},
+    {.id = HixApp::STATE_START_LEVEL, .factory = make<StartLevelState>},
+    {.id = HixApp::STATE_SODROLL, .factory = make<SodRollState>},
+    {.id = HixApp::STATE_SHOWAWARD, .factory = make<ShowAwardState>},
+    {.id = HixApp::STATE_ZOMBIES_WON, .factory = make<ZombiesWonState>},
+    {.id = HixApp::STATE_CRAZY_REVA, .factory = make<CrazyRevaState>},
+    {.id = HixApp::STATE_SURVIVAL_REPICK, .factory = make<SurvivalRepickState>},
+    {.id = HixApp::STATE_OPTIONS_MENU, .factory = make<OptionsMenuState>},
+    {.id = HixApp::STATE_CHALLENGE_SCREEN, .factory = make<ChallengeScreenState>},
+    {.id = HixApp::STATE_DIALOG_BOX, .factory = make<DialogState>},
+    {.id = HixApp::STATE_PLAY_LEVEL, .factory = make<PlayLevelState>},
+    {.id = HixApp::STATE_UPSELL_SCREEN, .factory = make<UpsellScreenState>},
+    {.id = HixApp::STATE_PAUSE_SCREEN, .factory = make<PauseState>},
 };
 static_assert(std::size(kStates) == 22);
 
@@ -113,6 +113,9 @@ void HixApp::init() {
     for (const auto& entry : HixFoleyType::ALL) {
         mFoleyManager->loadFoley(*entry.type);
     }
+    // The songs wait while the program's own files load (the title screen lets them go once the
+    // library is in), so they never slow the start; one that is played streams at once.
+    platform::Runtime::current().audio().holdSongs(true);
     for (const auto& track : HixMusic::ALL) {
         musicManager().registerMusic(*track.id, track.file);
     }
@@ -125,12 +128,21 @@ void HixApp::init() {
         log(std::string("Unable to load the program's own assets '") + MAIN_PACKAGE +
                 "': " + static_cast<const platform::ErrorEvent&>(e).text,
             "ERROR");
+        // No title will come: what the screen says instead must show, not the page's loader.
+        platform::Runtime::current().revealDisplay();
     });
 }
 
 std::shared_ptr<platform::Package> HixApp::mainPackage() const {
     return mMainRequest && mMainRequest->done() && !mMainRequest->failed() ? mMainRequest->package()
                                                                            : nullptr;
+}
+
+std::optional<std::string> HixApp::mainPackageProblem() const {
+    if (!mMainRequest || !mMainRequest->failed()) {
+        return std::nullopt;
+    }
+    return mMainRequest->errorText();
 }
 
 void HixApp::start() {
@@ -201,6 +213,20 @@ void HixApp::togglePause(bool isPaused) {
     if (isPauseScreenOnTop()) {
         stateManager().popState();
     }
+}
+
+void HixApp::HoldPause(PauseHolder theHolder, bool theHeld) {
+    const auto bit = static_cast<uint8_t>(theHolder);
+    mPauseHolders = theHeld ? mPauseHolders | bit : mPauseHolders & ~bit;
+    togglePause(mPauseHolders != 0);
+}
+
+bool HixApp::HoldsPause(PauseHolder theHolder) const {
+    return (mPauseHolders & static_cast<uint8_t>(theHolder)) != 0;
+}
+
+void HixApp::globalPause() {
+    HoldPause(PauseHolder::Key, !HoldsPause(PauseHolder::Key));
 }
 
 void HixApp::ResumeRequestAudio() {

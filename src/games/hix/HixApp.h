@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -108,6 +109,12 @@ public:
     // idempotent: a second pause does nothing, and a resume pops only the pause screen this
     // application pushed (if a state change already left it, only the audio resumes).
     void togglePause(bool isPaused) override;
+    // Who holds the game paused. The host page and the pause key each hold it until they let go
+    // themselves, so neither lifts the other's pause, nor the score clock's standstill with it.
+    enum class PauseHolder : uint8_t { Page = 1, Key = 2 };
+    // Takes or lets go of the holder's pause: the game is paused while any holder holds it.
+    void HoldPause(PauseHolder theHolder, bool theHeld);
+    bool HoldsPause(PauseHolder theHolder) const;
     // Resumes the music and every sound that a request to the host page paused, unless the
     // page's own pause holds by the time its answer comes: that pause's resume brings them back.
     void ResumeRequestAudio();
@@ -147,6 +154,8 @@ public:
     bool IsPauseScreenShown() const;
     // The main package once it has loaded; none before, or when it failed.
     std::shared_ptr<platform::Package> mainPackage() const;
+    // Why the main package failed to load; none while it loads and once it has.
+    std::optional<std::string> mainPackageProblem() const;
 
     std::shared_ptr<Board> mBoard;
     int32_t mLevel = 0;
@@ -173,6 +182,10 @@ public:
     std::shared_ptr<ChallengeScreen> mChallengeScreen;
     std::unique_ptr<QelAdAPI> adAPI;
 
+protected:
+    // The pause key takes its own pause, or lets go of it.
+    void globalPause() override;
+
 private:
     void bindStates();
     // Keeps the pause screen and the paused flag together: a state change made while paused (a
@@ -188,6 +201,8 @@ private:
     std::set<std::string> mBoundStates;
     const framework::CStateManager* mStateStack = nullptr;
     framework::IState* mPauseState = nullptr;
+    // The PauseHolder bits of those holding the game paused.
+    uint8_t mPauseHolders = 0;
     std::shared_ptr<platform::LoadRequest> mMainRequest;
 };
 

@@ -166,12 +166,16 @@ void QelAdAPI::update() {
     if (mLoading && isMultiple(mAppTime, mLoadBroadcastRate)) {
         send("LoadBroadcast", LoadBroadcastText(mLoadPercent));
     }
-    if (mPlaying && !mApp.isPaused()) {
+    if (scoreClockRuns()) {
         mGameTime += MILLIS_PER_UPDATE;
         if (isMultiple(mGameTime, mScoreBroadcastRate)) {
             send("ScoreBroadcast", ScoreText(mScore, mGameTime));
         }
     }
+}
+
+bool QelAdAPI::scoreClockRuns() const {
+    return mEnabled && mPlaying && !mBroadcastHeld && !mApp.isPaused();
 }
 
 bool QelAdAPI::isWaiting(const std::string& answer) const {
@@ -200,7 +204,7 @@ void QelAdAPI::runSlot(Continuation& slot) {
 
 void QelAdAPI::setPaused(bool paused) {
     mPlaying = !paused;
-    mApp.togglePause(paused);
+    mApp.HoldPause(HixApp::PauseHolder::Page, paused);
 }
 
 void QelAdAPI::onGameMenu() {

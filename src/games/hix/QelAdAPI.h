@@ -55,11 +55,14 @@ public:
     // A request for the full edition (the data is not sent); the continuation runs on
     // "onCustomReturn".
     void CustomEvent(const std::string& data, Continuation callback);
-    void pauseBroadcast() { mPlaying = false; }
-    void resumeBroadcast() { mPlaying = true; }
+    // The options panel holds the score clock and its broadcasts still while it is up. The hold
+    // is its own: a page's resume does not lift it, and letting go leaves the clock as the game
+    // left it (stopped when the game ended on the way out).
+    void pauseBroadcast() { mBroadcastHeld = true; }
+    void resumeBroadcast() { mBroadcastHeld = false; }
 
-    // One update tick of the clocks: the load broadcasts while loading, the score clock while
-    // playing and not paused.
+    // One update tick of the clocks: the load broadcasts while loading, the score clock while it
+    // runs.
     void update();
 
     // Read by tests and the debug overlay.
@@ -67,6 +70,8 @@ public:
     double scoreBroadcastRate() const { return mScoreBroadcastRate; }
     bool loading() const { return mLoading; }
     bool playing() const { return mPlaying; }
+    // The score clock counts: playing, and held by neither the options nor a pause.
+    bool scoreClockRuns() const;
     double appTime() const { return mAppTime; }
     double gameTime() const { return mGameTime; }
     double loadPercent() const { return mLoadPercent; }
@@ -112,6 +117,7 @@ private:
     double mScoreBroadcastRate = DEFAULT_SCORE_BROADCAST_RATE;
     bool mLoading = true;
     bool mPlaying = false;
+    bool mBroadcastHeld = false;
     double mAppTime = 0;
     double mGameTime = 0;
     double mLoadPercent = 0;

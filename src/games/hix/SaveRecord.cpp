@@ -1,6 +1,7 @@
 #include "games/hix/SaveRecord.h"
 
 #include <cmath>
+#include <optional>
 
 #include "platform/Numbers.h"
 
@@ -31,16 +32,30 @@ std::string shown(const nlohmann::json& value) {
     return text.size() > kMaxShown ? text.substr(0, kMaxShown) + "..." : text;
 }
 
+// The stored level, when it is a number from the first to the last level. The range is tested on
+// the number as stored: converted to 32 bits first, 4294967300 would wrap to level 4.
+std::optional<int32_t> storedLevel(const nlohmann::json& record) {
+    auto level = record.find(HixApp::SAVE_LEVEL);
+    if (level == record.end() || !level->is_number()) {
+        return std::nullopt;
+    }
+    double value = level->get<double>();
+    if (!(value >= HixApp::FIRST_LEVEL && value <= HixApp::LAST_LEVEL)) {
+        return std::nullopt;
+    }
+    return platform::toInt32(value);
+}
+
 struct SwitchKey {
     const char* key;
     bool SaveRecord::*field;
 };
 
 const SwitchKey kSwitches[] = {
-    {HixApp::SAVE_PUZZLE_LOCKED, &SaveRecord::puzzleLocked},
-    {HixApp::SAVE_SURVIVAL_LOCKED, &SaveRecord::survivalLocked},
-    {HixApp::SAVE_SOUND_ON, &SaveRecord::soundOn},
-    {HixApp::SAVE_MUSIC_ON, &SaveRecord::musicOn},
+    {.key = HixApp::SAVE_PUZZLE_LOCKED, .field = &SaveRecord::puzzleLocked},
+    {.key = HixApp::SAVE_SURVIVAL_LOCKED, .field = &SaveRecord::survivalLocked},
+    {.key = HixApp::SAVE_SOUND_ON, .field = &SaveRecord::soundOn},
+    {.key = HixApp::SAVE_MUSIC_ON, .field = &SaveRecord::musicOn},
 };
 
 } // namespace
@@ -58,9 +73,8 @@ SaveRecord SaveRecord::Read(const nlohmann::json& stored) {
 
     auto level = data.find(HixApp::SAVE_LEVEL);
     if (level != data.end() && !level->is_null()) {
-        int32_t value = level->is_number() ? platform::toInt32(level->get<double>()) : 0;
-        if (value >= HixApp::FIRST_LEVEL && value <= HixApp::LAST_LEVEL) {
-            record.level = value;
+        if (std::optional<int32_t> value = storedLevel(data)) {
+            record.level = *value;
         } else {
             note(std::string(HixApp::SAVE_LEVEL) + " " + shown(*level));
         }
@@ -86,8 +100,7 @@ SaveRecord SaveRecord::Read(const nlohmann::json& stored) {
 }
 
 int32_t SaveRecord::Level(const nlohmann::json& record) {
-    auto level = record.find(HixApp::SAVE_LEVEL);
-    return level != record.end() && level->is_number() ? platform::toInt32(level->get<double>()) : 1;
+    return storedLevel(record).value_or(HixApp::FIRST_LEVEL);
 }
 
 } // namespace hix

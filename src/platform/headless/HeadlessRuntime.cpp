@@ -19,7 +19,7 @@ void ScriptedHost::call(const std::string& name, const std::optional<std::string
 nlohmann::json ScriptedHost::callWithResult(const std::string& name) {
     record("call " + name);
     auto it = mResults.find(name);
-    return it == mResults.end() ? nlohmann::json(nullptr) : it->second;
+    return it == mResults.end() ? nlohmann::json(nullptr) : readAnswer(name, it->second);
 }
 
 void ScriptedHost::addCallback(const std::string& name, Callback callback) {

@@ -23,7 +23,10 @@ public:
     void addCallback(const std::string& name, Callback callback) override;
 
     void setAvailable(bool available) { mAvailable = available; }
-    void setResult(const std::string& name, nlohmann::json value) { mResults[name] = std::move(value); }
+    // The answer to the game's call `name`, as a value or as the JSON text a page gives; the text
+    // is read when the game calls, as the browser's bridge reads the page's answer.
+    void setResult(const std::string& name, const nlohmann::json& value) { mResults[name] = value.dump(); }
+    void setResultText(const std::string& name, std::string json) { mResults[name] = std::move(json); }
     // The page calls one of the game's callbacks; delivered through the queue. False when the
     // game registered no such callback.
     bool invoke(const std::string& name, const std::optional<std::string>& argument = std::nullopt);
@@ -38,7 +41,7 @@ private:
 
     EventQueue& mQueue;
     bool mAvailable = true;
-    std::map<std::string, nlohmann::json> mResults;
+    std::map<std::string, std::string> mResults;
     std::map<std::string, Callback> mCallbacks;
     std::vector<std::string> mCalls;
     std::function<void(const std::string&)> mListener;

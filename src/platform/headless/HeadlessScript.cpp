@@ -84,7 +84,14 @@ void HeadlessScript::runLine(const std::string& line, int lineNumber) {
     };
     if (cmd == "frame") {
         need(1, 1);
-        mRuntime.frame(number(w[1], lineNumber));
+        double ms = number(w[1], lineNumber);
+        // NaN, an infinity or a huge span would stop the clock for good, a negative one turn it
+        // back.
+        if (!(ms >= 0 && ms <= MAX_FRAME_MS)) {
+            throw Error("line " + std::to_string(lineNumber) + ": a frame lasts 0 to " +
+                        std::to_string(static_cast<int>(MAX_FRAME_MS)) + " ms, not '" + w[1] + "'");
+        }
+        mRuntime.frame(ms);
     } else if (cmd == "run") {
         need(1, 1);
         int ticks = integer(w[1], lineNumber);
@@ -149,11 +156,12 @@ void HeadlessScript::runLine(const std::string& line, int lineNumber) {
             need(2, 2);
         }
         size_t at = line.find(w[1], line.find(cmd) + cmd.size()) + w[1].size();
-        auto value = nlohmann::json::parse(line.substr(at), nullptr, false);
-        if (value.is_discarded()) {
+        std::string answer = line.substr(at);
+        // Checked without building the value: the page's side reads it when the game calls.
+        if (!nlohmann::json::accept(answer)) {
             throw Error("line " + std::to_string(lineNumber) + ": the result is not JSON");
         }
-        mRuntime.scriptedHost().setResult(w[1], value);
+        mRuntime.scriptedHost().setResultText(w[1], std::move(answer));
     } else if (cmd == "host-available") {
         need(1, 1);
         if (w[1] != "yes" && w[1] != "no") {

@@ -10,14 +10,15 @@
 namespace platform {
 
 // Runs a scenario script against a headless runtime, one command per line:
-//   frame MS            advance the clock MS milliseconds and deliver one frame
+//   frame MS            advance the clock MS milliseconds (0 to MAX_FRAME_MS) and deliver one frame
 //   run TICKS           deliver TICKS frames of 10 ms
 //   move X Y | down X Y | up X Y | click X Y     mouse at display pixels (click = down, up)
 //   wheel D             mouse wheel
 //   key CODE [CHAR] [ctrl] [alt] [shift]          key down with its character code
 //   keyup CODE          key up
 //   host NAME [ARG]     the page calls the game's callback NAME
-//   host-result NAME JSON   the answer the page gives to the game's call NAME
+//   host-result NAME JSON   the answer the page gives to the game's call NAME (read when the
+//                       game calls: nested deeper than HostBridge::MAX_ANSWER_DEPTH, it is no answer)
 //   host-available yes|no   whether the page bridge is there
 //   shot FILE.png       write the screen picture
 //   probe               print "probe " and the program's state as given by its probe (one line)
@@ -27,6 +28,9 @@ namespace platform {
 // can talk to the program through a pipe line by line.
 class HeadlessScript {
 public:
+    // The longest frame a line may ask for: an hour.
+    static constexpr double MAX_FRAME_MS = 3600000;
+
     HeadlessScript(HeadlessRuntime& runtime, std::ostream& out);
     ~HeadlessScript();
 

@@ -255,6 +255,15 @@ void SdlRuntime::drawPicture(const Letterbox& box) {
         }
         // Premultiplied pixels copied over black show exactly as blended over black.
         SDL_SetTextureBlendMode(mPicture, SDL_BLENDMODE_NONE);
+        mPictureSharp = false;
+        SDL_SetTextureScaleMode(mPicture, SDL_ScaleModeLinear);
+    }
+    // At a whole scale each pixel becomes a crisp square; at any other size, filtering keeps the
+    // uneven rows and columns from showing.
+    bool sharp = box.wholeScale(mPictureWidth, mPictureHeight) > 0;
+    if (sharp != mPictureSharp) {
+        mPictureSharp = sharp;
+        SDL_SetTextureScaleMode(mPicture, sharp ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     }
     SDL_UpdateTexture(mPicture, nullptr, picture->pixels(), picture->width() * 4);
     SDL_Rect clip{box.viewport().x, box.viewport().y, box.viewport().width, box.viewport().height};

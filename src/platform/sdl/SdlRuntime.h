@@ -22,7 +22,7 @@ class Letterbox;
 
 struct SdlOptions {
     // The game's name, shown as the window's title.
-    std::string title = "hix";
+    std::string title = "Sprout Squad";
     // The folder of the game's stores under the user's data directory.
     std::string storeName = "hix";
     std::filesystem::path dataDir = ".";
@@ -69,6 +69,7 @@ private:
     SDL_Texture* mPicture = nullptr;
     int mPictureWidth = 0;
     int mPictureHeight = 0;
+    bool mPictureSharp = false;
     SDL_Texture* mOverlay = nullptr;
     std::optional<std::string> mOverlayShown;
     int mOverlayWidth = 0;

@@ -136,6 +136,7 @@ public:
         if (failed()) {
             return nullptr;
         }
+        open();
         auto channel = mDevice.startChannel(mLength, startMs, loops, volume);
         if (channel) {
             channel->song = mId;
@@ -147,9 +148,10 @@ public:
     bool failed() const override { return !mProblem.empty(); }
 
     const std::string& path() const { return mPath; }
-    void open(const std::string& url) {
-        if (auto link = mLink.lock()) {
-            link->page->openSong(mId, url);
+    // Starts streaming, once.
+    void open() {
+        if (auto link = mLink.lock(); link && !mOpened) {
+            link->page->openSong(mId, dataFileUrl(mDevice.mDataUrl, mPath));
             mOpened = true;
         }
     }
@@ -226,8 +228,19 @@ std::shared_ptr<MusicStream> WebAudio::openMusic(const std::string& path, double
         return song;
     }
     mSongs[id] = song;
-    song->open(dataFileUrl(mDataUrl, path));
+    if (!songsHeld()) {
+        song->open();
+    }
     return song;
+}
+
+void WebAudio::releaseSongs() {
+    // In the order opened: the map's ids rise with every song.
+    for (const auto& [id, weak] : mSongs) {
+        if (auto song = weak.lock()) {
+            song->open();
+        }
+    }
 }
 
 int WebAudio::liveChannels() const {

@@ -62,6 +62,9 @@ private:
     int mNextId = 1;
     ChannelList<WebChannel> mChannels;
     std::map<int, std::weak_ptr<WebSong>> mSongs;
+
+protected:
+    void releaseSongs() override;
 };
 
 } // namespace platform

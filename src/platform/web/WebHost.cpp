@@ -9,13 +9,7 @@ void WebHost::call(const std::string& name, const std::optional<std::string>& ar
 }
 
 nlohmann::json WebHost::callWithResult(const std::string& name) {
-    std::string text = mPage.callHostForResult(name);
-    auto answer = nlohmann::json::parse(text, nullptr, false);
-    if (answer.is_discarded()) {
-        log::write("ERROR", "The page's answer to " + name + " is not a value: " + text);
-        return nullptr;
-    }
-    return answer;
+    return readAnswer(name, mPage.callHostForResult(name));
 }
 
 void WebHost::addCallback(const std::string& name, Callback callback) {

@@ -147,7 +147,10 @@ void WebRuntime::present() {
     }
     presentOverlay(box);
     const Bitmap* picture = displayBitmap();
-    if (!picture || picture->empty()) {
+    // The page's loader stays up until the first picture worth showing, or a text over it: the
+    // player never sees a blank canvas.
+    bool shown = displayRevealed() || (overlayText() && !overlayText()->empty());
+    if (!picture || picture->empty() || !shown) {
         return;
     }
     // Premultiplied pixels shown opaque show exactly as blended over black.

@@ -36,7 +36,9 @@ public:
     void openLink(const std::string& url) override;
     void setHandCursor(bool on) override;
 
-    // One animation frame: the runtime's frame, then the picture. Nothing while hidden.
+    // One animation frame: the runtime's frame, then the picture, once the application has revealed
+    // the display (or shows a text over it); until then the page keeps its own loader up. Nothing
+    // while hidden.
     void animationFrame();
     void setHidden(bool hidden);
     bool hidden() const { return mHidden; }

@@ -8,46 +8,56 @@ WebStore::WebStore(WebPage& page, std::string key, const std::string& name)
     : LocalStore(name), mPage(page), mKey(std::move(key)) {
     WebPage::StorageRead read = mPage.readStorage(mKey);
     if (!read.problem.empty()) {
-        log::write("ERROR", "Cannot read the store " + mKey + " (" + read.problem +
-                                "); starting with an empty record");
+        turnSavingOff("WARN", "Cannot read the store " + mKey + " (" + read.problem + ")");
         return;
     }
     if (!read.value) {
         return;
     }
-    if (auto parsed = parseTree(*read.value)) {
+    mStoredText = std::move(read.value);
+    if (auto parsed = parseTree(*mStoredText)) {
         mData = std::move(*parsed);
         return;
     }
-    putAside(*read.value, "is unreadable or corrupt; starting with an empty record");
+    keepAside("corrupt (no JSON object, or nested too deeply), so the store starts empty");
+}
+
+bool WebStore::writeAside(const std::string& text, std::string& aside, std::string& problem) {
+    for (int n = 0; n < kMaxAsideCopies; ++n) {
+        aside = asideName(mKey, n);
+        WebPage::StorageRead taken = mPage.readStorage(aside);
+        if (!taken.problem.empty()) {
+            problem = taken.problem;
+            return false;
+        }
+        if (!taken.value) {
+            problem = mPage.writeStorage(aside, text);
+            return problem.empty();
+        }
+    }
+    problem = asideNamesTaken(mKey);
+    return false;
 }
 
 void WebStore::keepAside(const std::string& why) {
-    WebPage::StorageRead read = mPage.readStorage(mKey);
-    if (!read.problem.empty() || !read.value) {
-        log::write("ERROR", "Store " + mKey + ": " + why + "; nothing stored to keep aside");
+    std::string line = "Store " + mKey + ": " + why;
+    if (!mStoredText) {
+        log::write("ERROR", line + "; nothing was stored to keep");
         return;
     }
-    putAside(*read.value, why);
-}
-
-void WebStore::putAside(const std::string& text, const std::string& why) {
-    // Never overwrite an earlier corrupt copy: number the later ones.
-    std::string aside = mKey + ".corrupt";
-    for (int n = 1; n < 1000; ++n) {
-        WebPage::StorageRead taken = mPage.readStorage(aside);
-        if (!taken.problem.empty() || !taken.value) {
-            break;
-        }
-        aside = mKey + ".corrupt." + std::to_string(n);
+    std::string aside;
+    std::string problem;
+    if (writeAside(*mStoredText, aside, problem)) {
+        log::write("ERROR", line + "; kept as " + aside);
+    } else {
+        turnSavingOff("ERROR", line + "; could not keep it aside (" + problem + ")");
     }
-    std::string problem = mPage.writeStorage(aside, text);
-    log::write("ERROR",
-               "Store " + mKey + ": " + why + "; " +
-                   (problem.empty() ? "kept as " + aside : "could not keep it aside (" + problem + ")"));
 }
 
 bool WebStore::flush() {
+    if (mSavingOff) {
+        return false;
+    }
     std::string text;
     try {
         text = mData.dump();

@@ -40,6 +40,13 @@ const ReadCase kReadCases[] = {
     {"level 15", {{"level", 15}}, 1, true, true, true, true, true},
     {"negative level", {{"level", -3}}, 1, true, true, true, true, true},
     {"huge level", {{"level", 1e12}}, 1, true, true, true, true, true},
+    // Tested before the 32-bit conversion, which would wrap these to levels 4 and 14.
+    {"level 2^32 + 4", {{"level", 4294967300}}, 1, true, true, true, true, true},
+    {"level -(2^32) + 14", {{"level", -4294967282}}, 1, true, true, true, true, true},
+    {"level 2^32 + 4 as a real", {{"level", 4294967300.0}}, 1, true, true, true, true, true},
+    {"level past the last", {{"level", 14.5}}, 1, true, true, true, true, true},
+    {"level short of the first", {{"level", 0.5}}, 1, true, true, true, true, true},
+    {"last level", {{"level", 14.0}}, 14, true, true, true, true, false},
     {"level as text", {{"level", "7"}}, 1, true, true, true, true, true},
     {"level as a switch", {{"level", true}}, 1, true, true, true, true, true},
     {"level as a list", {{"level", json::array({7})}}, 1, true, true, true, true, true},
@@ -69,6 +76,7 @@ TEST(SaveRecord, ReadGivesDefaultsForMissingOrUnusableValuesAndASoundRecord) {
         EXPECT_EQ(record.data["soundOn"], c.soundOn);
         EXPECT_EQ(record.data["musicOn"], c.musicOn);
         EXPECT_EQ(SaveRecord::Level(record.data), c.level);
+        EXPECT_EQ(SaveRecord::Level(c.stored), c.level) << "the level of the record as stored";
     }
 }
 

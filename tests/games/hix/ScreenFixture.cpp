@@ -4,10 +4,14 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "platform/Error.h"
 #include "platform/Log.h"
 #include "platform/Png.h"
 
 #include "framework/resources/ResourceManager.h"
+#include "framework/resources/fonts/TXTFontDescriptor.h"
+#include "framework/resources/images/ImageDescriptor.h"
+#include "framework/resources/reanimator/XMLReanimDescriptor.h"
 #include "framework/states/IStateManager.h"
 
 #include "games/hix/BuiltGame.h"
@@ -123,6 +127,21 @@ void ScreenFixture::shot(const std::string& name) {
     std::vector<uint8_t> png = platform::encodePng(mApp->screenData());
     std::ofstream(out / (name + ".png"), std::ios::binary)
         .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+}
+
+void ScreenFixture::damage(const std::string& id) {
+    std::shared_ptr<framework::ResourceObject> damaged;
+    if (id.starts_with("FONT_")) {
+        damaged = std::make_shared<framework::TXTFontDescriptor>(
+            "Define LayerList no ( end", std::vector<framework::TXTFontDescriptor::BitmapAsset>{});
+    } else if (id.starts_with("IMAGE_")) {
+        damaged = std::make_shared<framework::ImageDescriptor>(
+            []() -> platform::Bitmap { throw platform::Error("not a picture"); });
+    } else if (id.starts_with("REANIM_")) {
+        damaged = std::make_shared<framework::XMLReanimDescriptor>(std::vector<uint8_t>{'<', 'x'});
+    }
+    ASSERT_TRUE(damaged) << "no damage for " << id;
+    mApp->resourceManager().setResource(id, std::move(damaged));
 }
 
 } // namespace hix::test

@@ -69,6 +69,10 @@ public:
     void changeState(const std::string& id);
     // The screen picture as it stands now (after drawing a frame).
     void shot(const std::string& name);
+    // Makes the resource fail when it is built (a font, picture or animation, by its id's prefix),
+    // as a damaged entry of the main package does: its descriptor goes to the local table, where
+    // the title screen registers that package's entries over the library's.
+    void damage(const std::string& id);
 
     std::filesystem::path dir;
 

@@ -77,6 +77,12 @@ TEST(HeadlessScript, BadLinesNameTheirLineNumber) {
         const char* expect;
     } cases[] = {{"run 1\njump 3\n", "line 2: unknown command 'jump'"},
                  {"frame x\n", "line 1: 'x' is not a number"},
+                 {"run 1\nframe nan\n", "line 2: a frame lasts 0 to 3600000 ms, not 'nan'"},
+                 {"frame inf\n", "line 1: a frame lasts 0 to 3600000 ms, not 'inf'"},
+                 {"frame -inf\n", "line 1: a frame lasts 0 to 3600000 ms, not '-inf'"},
+                 {"frame 1e308\n", "line 1: a frame lasts 0 to 3600000 ms, not '1e308'"},
+                 {"frame 3600000.5\n", "line 1: a frame lasts 0 to 3600000 ms, not '3600000.5'"},
+                 {"frame -10\n", "line 1: a frame lasts 0 to 3600000 ms, not '-10'"},
                  {"\n\nclick 1\n", "line 3: 'click' takes 2 arguments"},
                  {"key 65 97 hyper\n", "line 1: unknown key modifier"},
                  {"shot /tmp/none.png\n", "line 1: there is no picture yet"}};
@@ -88,6 +94,53 @@ TEST(HeadlessScript, BadLinesNameTheirLineNumber) {
             EXPECT_NE(std::string(e.what()).find(c.expect), std::string::npos) << e.what();
         }
     }
+}
+
+TEST(HeadlessScript, ImpossibleFrameLengthsLeaveTheClockAlone) {
+    HeadlessRuntime runtime;
+    runScript(runtime, "frame 0\nframe 3600000\nframe 0.5\n");
+    EXPECT_EQ(runtime.now(), 3600000.5);
+    for (const char* line : {"frame nan\n", "frame 1e308\n", "frame -1\n"}) {
+        EXPECT_THROW(runScript(runtime, line), Error) << line;
+    }
+    runScript(runtime, "run 1\n");
+    EXPECT_EQ(runtime.now(), 3600010.5) << "the clock still moves";
+}
+
+// The page's answers reach the game as the browser's bridge gives them: an answer nested deeper
+// than the bound is no answer, however deep (copying or writing one recurses per level).
+TEST(HeadlessScript, PageAnswersNestedTooDeepAreNoAnswer) {
+    log::setStderr(false);
+    HeadlessRuntime runtime;
+    auto arrays = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    std::string objects;
+    for (int i = 0; i < 65; ++i) {
+        objects += "{\"a\":";
+    }
+    objects += "1" + std::string(65, '}');
+    struct Case {
+        std::string json;
+        bool answered;
+    } cases[] = {
+        {"true", true},
+        {arrays(64), true},
+        {arrays(65), false},
+        {objects, false},
+        {"[1,{\"a\":" + arrays(63) + "}]", false},
+        {arrays(200000), false},
+    };
+    for (const Case& c : cases) {
+        log::Capture capture;
+        runScript(runtime, "host-result isReady " + c.json + "\n");
+        nlohmann::json answer = runtime.host().callWithResult("isReady");
+        EXPECT_EQ(answer.is_null(), !c.answered) << c.json.substr(0, 80);
+        EXPECT_EQ(capture.contains("[WARN]: The page's answer to isReady is nested deeper than 64 levels; "
+                                   "taken as no answer"),
+                  !c.answered)
+            << c.json.substr(0, 80);
+    }
+    EXPECT_EQ(runtime.host().callWithResult("isReady"), nullptr) << "asked again, still no answer";
+    EXPECT_THROW(runScript(runtime, "host-result isReady [[]\n"), Error) << "a line that is not JSON";
 }
 
 // An output that keeps what had been written at each flush.

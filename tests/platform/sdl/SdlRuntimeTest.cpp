@@ -101,3 +101,38 @@ TEST_F(Desktop, ShowsThePictureInAWindowWithOrWithoutSound) {
         EXPECT_GE(colours.size(), 4u) << "the window shows no picture";
     }
 }
+
+// At a whole scale the window repeats each picture pixel as a square of that many window pixels,
+// sharp, rather than a blurred blow-up.
+TEST_F(Desktop, AWholeScaleShowsEveryPixelAsASharpSquare) {
+    if (!test::haveCommand("xvfb-run")) {
+        GTEST_SKIP() << "xvfb-run is not installed (Debian package xvfb): no display to open a window on";
+    }
+    std::filesystem::path shot = dir / "shot.png";
+    std::string output;
+    int status =
+        runHix("ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 SDL_AUDIODRIVER=dummy xvfb-run -a -s "
+               "'-screen 0 1280x1024x24'",
+               "--data '" + dir.string() + "' --scale 2 --screenshot-after-frames 5 '" + shot.string() + "'",
+               output);
+    ASSERT_EQ(status, 0) << output;
+    std::ifstream file(shot, std::ios::binary);
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    Bitmap picture = decodePng(bytes, "screenshot");
+    ASSERT_EQ(picture.width(), 1080);
+    ASSERT_EQ(picture.height(), 810);
+    int blocks = 0;
+    int blurred = 0;
+    std::set<uint32_t> colours;
+    for (int y = 0; y < picture.height(); y += 2) {
+        for (int x = 0; x < picture.width(); x += 2) {
+            uint32_t p = picture.getPixel32(x, y);
+            colours.insert(p);
+            ++blocks;
+            blurred += p != picture.getPixel32(x + 1, y) || p != picture.getPixel32(x, y + 1) ||
+                       p != picture.getPixel32(x + 1, y + 1);
+        }
+    }
+    EXPECT_GE(colours.size(), 4u) << "the window shows no picture";
+    EXPECT_EQ(blurred, 0) << "of " << blocks << " squares";
+}

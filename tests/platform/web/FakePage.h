@@ -22,6 +22,8 @@ public:
     // When set, storage reads or writes fail with this problem.
     std::string readProblem;
     std::string writeProblem;
+    // As a browser's quota: a write fails when keys and values together would grow past it.
+    size_t storageQuota = SIZE_MAX;
     bool hostReachable = true;
     std::map<std::string, std::string> hostAnswers;
     std::set<std::string> pageNames;
@@ -75,10 +77,18 @@ public:
         return {it == storage.end() ? std::nullopt : std::optional<std::string>(it->second), ""};
     }
     std::string writeStorage(const std::string& key, const std::string& value) override {
-        if (writeProblem.empty()) {
-            storage[key] = value;
+        if (!writeProblem.empty()) {
+            return writeProblem;
         }
-        return writeProblem;
+        size_t used = key.size() + value.size();
+        for (const auto& [k, v] : storage) {
+            used += k == key ? 0 : k.size() + v.size();
+        }
+        if (used > storageQuota) {
+            return "QuotaExceededError: the quota has been exceeded.";
+        }
+        storage[key] = value;
+        return "";
     }
     bool openWindow(const std::string& url) override {
         record("open " + url);

@@ -1,6 +1,8 @@
 #include "platform/web/WebAudio.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <iterator>
 
 #include "platform/web/FakePage.h"
 #include "platform/web/WebRuntime.h"
@@ -107,6 +109,31 @@ TEST_F(Sound, ASongStartsAtItsPositionAtTheUnlockAndFollowsThePage) {
     advance(1);
     EXPECT_EQ(completions, 1);
     EXPECT_TRUE(page.requested("stop 2"));
+}
+
+// Held songs leave the connection to the files the game waits for: none streams until the release,
+// except one that is played, and each starts streaming once.
+TEST_F(Sound, HeldSongsStreamWhenReleasedOrPlayed) {
+    auto opened = [this] {
+        std::vector<std::string> songs;
+        std::copy_if(page.requests.begin(), page.requests.end(), std::back_inserter(songs),
+                     [](const std::string& r) { return r.starts_with("openSong"); });
+        return songs;
+    };
+    audio.holdSongs(true);
+    auto first = audio.openMusic("music/first.mp3", 1000);
+    auto second = audio.openMusic("music/second.mp3", 1000);
+    auto third = audio.openMusic("music/third.mp3", 1000);
+    EXPECT_TRUE(opened().empty());
+    auto channel = second->play(0, 1, 0);
+    EXPECT_EQ(opened(), (std::vector<std::string>{"openSong 2 data/music/second.mp3"}));
+    third.reset();
+    audio.holdSongs(false);
+    EXPECT_EQ(opened(), (std::vector<std::string>{"openSong 2 data/music/second.mp3",
+                                                  "openSong 1 data/music/first.mp3"}));
+    auto later = audio.openMusic("music/later.mp3", 1000);
+    EXPECT_EQ(opened().size(), 3u);
+    EXPECT_EQ(opened().back(), "openSong 5 data/music/later.mp3");
 }
 
 TEST_F(Sound, ASongThatFailsReportsOnceAndGoesSilent) {

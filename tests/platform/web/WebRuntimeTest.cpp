@@ -125,12 +125,35 @@ TEST_F(Web, KeysWithoutACodeAreNotDelivered) {
     EXPECT_EQ(events, (std::vector<std::string>{"keyDown 90 90 shift", "keyUp 90 90 shift"}));
 }
 
+// Until the application has drawn something worth showing, the page's loader stays up: no
+// picture goes to the canvas, unless a text is to be shown over the display.
+TEST_F(Web, NoPictureGoesToTheCanvasUntilTheDisplayIsRevealed) {
+    Bitmap blank(540, 405, false, 0xFFFFFFFF);
+    runtime.setDisplay(&blank, 540, 405);
+    runtime.resize(540, 405, 1);
+    for (int i = 0; i < 3; ++i) {
+        runtime.animationFrame();
+    }
+    EXPECT_EQ(frames, 3) << "the game runs meanwhile";
+    EXPECT_EQ(page.pictures, 0);
+    runtime.setOverlayText("The game cannot start");
+    runtime.animationFrame();
+    EXPECT_EQ(page.pictures, 1) << "a text over the display shows";
+    runtime.setOverlayText(std::nullopt);
+    runtime.animationFrame();
+    EXPECT_EQ(page.pictures, 1);
+    runtime.revealDisplay();
+    runtime.animationFrame();
+    EXPECT_EQ(page.pictures, 2);
+}
+
 TEST_F(Web, ThePictureGoesToTheCanvasOpaqueInTheCanvasOrder) {
     Bitmap picture(2, 1, true, 0);
     picture.setPixel32(0, 0, 0xFF102030);
     picture.setPixel32(1, 0, 0x80FF0000); // half-transparent red shows as dark red over black
     runtime.setDisplay(&picture, 540, 405);
     runtime.resize(540, 405, 1);
+    runtime.revealDisplay();
     runtime.animationFrame();
     EXPECT_EQ(page.canvas, (IntRect{0, 0, 540, 405}));
     ASSERT_EQ(page.picture.size(), 2u);

@@ -1,4 +1,5 @@
 // The web runtime's loader, store and page bridge over a page in memory.
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "platform/Log.h"
@@ -116,15 +117,64 @@ TEST_F(Services, DeepOrRefusedPartsOfAStoreAreKeptAside) {
 }
 
 TEST_F(Services, RefusedOrFullStorageIsLoggedAndTheGameGoesOn) {
-    page.readProblem = "SecurityError: The operation is insecure.";
     page.writeProblem = "QuotaExceededError: full";
     log::Capture capture;
     auto store = runtime.openStore("hix");
     store->data()["saveData"] = {{"level", 1}};
     EXPECT_FALSE(store->flush());
     EXPECT_EQ(store->data()["saveData"]["level"], 1);
-    EXPECT_TRUE(capture.contains("Cannot read the store hix/hix (SecurityError"));
     EXPECT_TRUE(capture.contains("Cannot write the store hix/hix: QuotaExceededError: full"));
+}
+
+// A stored record that cannot be read, or a damaged one that cannot be kept aside, must not be
+// replaced: the store leaves storage as it was, plays with saving off and says so once.
+TEST_F(Services, RecordsThatCannotBeReadOrKeptAsideStayAndSavingTurnsOff) {
+    const std::string damaged = R"({"saveData":{"level":9,"note":")" + std::string(200, 'x');
+    struct Case {
+        const char* name;
+        std::function<void(test::FakePage&)> make;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"storage refused",
+         [](test::FakePage& p) {
+             p.storage["hix/hix"] = R"({"saveData":{"level":9}})";
+             p.readProblem = "SecurityError: The operation is insecure.";
+         },
+         "Cannot read the store hix/hix (SecurityError: The operation is insecure.)"},
+        {"storage full",
+         [&](test::FakePage& p) {
+             p.storage["hix/hix"] = damaged;
+             p.storageQuota = damaged.size() + 7;
+         },
+         "could not keep it aside (QuotaExceededError"},
+        {"every name for a copy taken",
+         [&](test::FakePage& p) {
+             p.storage["hix/hix.corrupt"] = "copy 0";
+             for (int n = 1; n < 1000; ++n) {
+                 p.storage["hix/hix.corrupt." + std::to_string(n)] = "copy " + std::to_string(n);
+             }
+             p.storage["hix/hix"] = damaged;
+         },
+         "hix/hix.corrupt.999 holds an earlier copy"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::FakePage fresh;
+        WebRuntime web(fresh);
+        c.make(fresh);
+        auto before = fresh.storage;
+        log::Capture capture;
+        auto store = web.openStore("hix");
+        EXPECT_TRUE(store->data().empty());
+        store->data()["saveData"] = {{"level", 1}};
+        EXPECT_FALSE(store->flush());
+        EXPECT_FALSE(store->flush());
+        EXPECT_EQ(fresh.storage, before) << "nothing written or replaced";
+        ASSERT_EQ(capture.lines().size(), 1u) << "said once";
+        EXPECT_NE(capture.lines()[0].find(c.says), std::string::npos) << capture.lines()[0];
+        EXPECT_NE(capture.lines()[0].find("this run plays with saving off"), std::string::npos);
+    }
 }
 
 TEST_F(Services, ThePagesCallsOfCallbacksArriveBetweenFrames) {
@@ -163,6 +213,12 @@ TEST_F(Services, AnswersOfThePageAreValuesOrNull) {
     EXPECT_TRUE(runtime.host().callWithResult("missing").is_null());
     EXPECT_TRUE(runtime.host().callWithResult("broken").is_null());
     EXPECT_TRUE(capture.contains("The page's answer to broken is not a value"));
+    // Nested deeper than 64 levels, an answer is none (copying or writing one recurses per level).
+    page.hostAnswers["shallow"] = std::string(64, '[') + std::string(64, ']');
+    page.hostAnswers["deep"] = "[1," + std::string(200000, '[') + std::string(200000, ']') + "]";
+    EXPECT_EQ(runtime.host().callWithResult("shallow").dump(), page.hostAnswers["shallow"]);
+    EXPECT_TRUE(runtime.host().callWithResult("deep").is_null());
+    EXPECT_TRUE(capture.contains("[WARN]: The page's answer to deep is nested deeper than 64 levels"));
     page.hostReachable = false;
     EXPECT_FALSE(runtime.host().available());
 }

@@ -201,3 +201,42 @@ TEST_F(HixfontRoundTrip, LaidOutForTheGamesRules) {
 }
 
 } // namespace hixfont::test
+
+namespace hixfont::test {
+namespace {
+
+// Rows of the picture that hold any ink: first and last; {-1, -1} when none.
+std::pair<int, int> inkedRows(const platform::Bitmap& picture) {
+    std::pair<int, int> rows{-1, -1};
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (picture.getPixel32(x, y) >> 24) {
+                rows = {rows.first < 0 ? y : rows.first, y};
+                break;
+            }
+        }
+    }
+    return rows;
+}
+
+} // namespace
+
+TEST_F(HixfontRoundTrip, ASetBaselineAndLineHeightPlaceTheTextWhereTheCodeExpectsIt) {
+    HIXFONT_NEEDS_FACE();
+    // drawn() puts the line top at y 5: with the baseline 11 below it, "H" stands on row 15.
+    Built set = build("byte", {"--baseline", "11", "--line-height", "13"});
+    EXPECT_EQ(set.manifest["ascent"], 13);
+    EXPECT_EQ(set.font->getAscent(), 13);
+    EXPECT_EQ(inkedRows(drawn(*set.font, "HH")).second, 15);
+    // The face's own baseline (its ascender, 13 at 14 px) sits lower.
+    Built own = build("text", {});
+    EXPECT_EQ(inkedRows(drawn(*own.font, "HH")).second, 17);
+
+    // A baseline above the capitals' tops cuts them at the line top, and says which.
+    CliRun low = run({"build", kFace, "--size", "14", "-o", dir.string(), "--name", "low", "--chars", "H",
+                      "--no-ascii", "--baseline", "6"});
+    EXPECT_EQ(low.code, 0) << low.err;
+    EXPECT_NE(low.err.find("U+0048 rises above the line top of --baseline 6"), std::string::npos) << low.err;
+}
+
+} // namespace hixfont::test

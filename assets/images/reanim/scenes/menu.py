@@ -4,9 +4,10 @@ and the flowers and leaves that settle as the menu rolls in."""
 
 import math
 
+import levelline
 from kit import (GRASS, GRASS_DARK, GRASS_SHADE, GREEN, GREEN_DARK, OUTLINE_GREEN, OUTLINE_METAL, OUTLINE_WOOD,
                  PUPIL, SKY, SUN, TEXT_ON_WOOD, WHITE, WOOD, WOOD_DARK, WOOD_LIGHT, WOOD_MID, blob, curve, darker,
-                 ellipse_d, group, lettering, lighter, line, path, poly_d, rect_d, smooth_d, star_points)
+                 ellipse_d, group, lettering, lighter, line, num, path, poly_d, rect_d, smooth_d, star_points)
 
 GLOW = "#FFE14D"
 LOCKED_WOOD = "#A39484"
@@ -132,21 +133,67 @@ class Sign:
 
 
 START = Sign((220, 80), (3, 4, 212, 64), "right", 273.4, [("Start", 30, 15), ("Adventure!", 56, 24)])
-ADVENTURE = Sign((220, 80), (3, 3, 212, 73), "right", 273.4, [("Adventure", 35, 24)], nail_ys=(5,))
-SURVIVAL = Sign((210, 50), (4, 12, 201, 36), "left", 274.1, [("Survival", 37, 20)])
+ADVENTURE = Sign((220, 80), (3, 3, 212, 75), "right", 273.4, [("Adventure", 31, 22)], nail_ys=(5,))
+# The board sits low in its picture, clear of the level sign's lower edge just above it.
+SURVIVAL = Sign((210, 50), (4, 18, 201, 31), "left", 274.1, [("Survival", 40, 19)])
 POT_SMASH = Sign((205, 50), (3, 10, 197, 36), "right", 276.8, [("Pot Smash", 35, 20)])
 MINI_GAMES = Sign((210, 50), (4, 10, 201, 36), "left", 278.8, [("Mini-Games", 35, 20)])
-# A board lower on the post that no button uses, for the garden's sake.
-KEEP_OFF = Sign((210, 50), (8, 9, 190, 32), "right", 276, [("Keep off the lawn!", 31, 15)])
+
+
+ENAMEL = "#F6F1E4"
+ENAMEL_RED = "#C23A2C"
+ENAMEL_OUTLINE = "#6E1A12"
+
+
+def keep_off(doc):
+    """IMAGE_REANIM_SELECTORSCREEN_PUZZLE_BUTTON: no button but the garden's notice, a small enamel
+    plate hung from a nail in the post by a wire (the picture's pivot, 105 9, is the nail), red on
+    white and chipped, so that nobody takes it for one of the wooden boards that start a game."""
+    x, y, w, h = 44, 19, 122, 24
+    for cx in (x + 10, x + w - 10):
+        doc.add(line([(105, 7), (cx, y + 3)], "#4A4E56", 1.6), line([(105, 7), (cx, y + 3)], "#9AA0A8", 0.7))
+    doc.add(path(rect_d(x + 1.5, y + 2, w, h, 4), fill="#1A1008", opacity=0.28))
+    doc.add(blob(doc, rect_d(x, y, w, h, 4), ENAMEL, outline=ENAMEL_OUTLINE, sw=1.3, depth=1.6, shade=0.1,
+                 highlight=(x + 12, y + 4, 8, 1.4), hl=0.25))
+    doc.add(path(rect_d(x + 2.5, y + 2.5, w - 5, h - 5, 2.5), fill="none", stroke=ENAMEL_RED, stroke_width=1.6))
+    for cx, cy, r in ((x + w - 9, y + h - 4.5, 1.8), (x + 6, y + 4, 1.3), (x + w * 0.55, y + h - 2.2, 1.1)):
+        doc.add(path(ellipse_d(cx, cy, r, r * 0.8), fill="#5A4A3A", opacity=0.75))
+    doc.add(lettering(x + w / 2, y + h / 2 + 4.5, "Keep off the lawn!", 12.5, fill=ENAMEL_RED, outline=ENAMEL,
+                      sw=0.01, family="Comic Neue"))
+    for cx in (x + 10, x + w - 10):
+        doc.add(path(ellipse_d(cx, y + 3, 1.5, 1.5), fill="#B8C2CC", stroke=OUTLINE_METAL, stroke_width=0.7))
+    doc.add(path(ellipse_d(105, 6, 2.2, 2.2), fill="#8C8C8C", stroke=OUTLINE_METAL, stroke_width=0.8),
+            path(ellipse_d(104.3, 5.3, 0.8, 0.8), fill=WHITE, opacity=0.8))
 
 
 def adventure(doc, look):
-    """The level sign: the stage and level digits are set in by the game at (102, 59) and (114, 61);
-    the word and the dash between them are the picture's."""
+    """The level sign: a darker slat hung by one nail at the level line's slope, with the word "Level"
+    and the dash on that line; the game sets the area and level digits into it (levelline.py)."""
     ADVENTURE.draw(doc, look)
-    doc.add(lettering(98, 71, "Level", 14, fill=WHITE if look == "hover" else TEXT_ON_WOOD, anchor="end", sw=2.4))
-    doc.add(path(rect_d(111, 64.5, 3.6, 2.2, 0.8), fill=OUTLINE_WOOD),
-            path(rect_d(111.6, 65, 2.4, 1.2, 0.5), fill=WHITE if look == "hover" else TEXT_ON_WOOD))
+    # The line keeps the digits' cream in both looks, so that it reads as one.
+    light = TEXT_ON_WOOD
+    ox, oy = levelline.on_line(0, 0)
+    left, top, w, h = -50, -13.5, 81, 15.3
+    slat = rect_d(left, top, w, h, 2.5)
+    face = lighter(WOOD_DARK, 0.08) if look == "hover" else WOOD_DARK
+    doc.add(group([path(slat, fill="#1A1008", opacity=0.3, transform="translate(0.6 1.4)"),
+                   path(slat, fill=darker(face, 0.15)),
+                   path(rect_d(left, top, w, h - 1.6, 2.5), fill=face),
+                   path(rect_d(left + 2, top + 1, w - 4, 1.6, 0.8), fill=WOOD_MID, opacity=0.8),
+                   curve([(left + 6, top + h * 0.72), (left + w * 0.5, top + h * 0.66), (left + w - 6, top + h * 0.74)],
+                         darker(face, 0.25), 0.9, opacity=0.6),
+                   path(slat, fill="none", stroke=OUTLINE_WOOD, stroke_width=1.2, stroke_linejoin="round")]
+                  + [path(ellipse_d(u, -6, 1.4, 1.4), fill="#B8C2CC", stroke=OUTLINE_METAL, stroke_width=0.7)
+                     for u in (-46,)],
+                  transform=f"translate({num(ox)} {num(oy)}) rotate({levelline.ANGLE:.3f})"))
+    fx, fy = levelline.on_line(-8.5, 0)
+    doc.add(group([lettering(fx, fy, "Level", 15.5, fill=light, anchor="end", sw=2.4)],
+                  transform=f"rotate({levelline.ANGLE:.3f} {num(fx)} {num(fy)})"))
+    (x0, y0), (x1, y1) = levelline.on_line(4.9, -4.7), levelline.on_line(7.3, -4.7)
+    dash = f"M{num(x0)},{num(y0)} L{num(x1)},{num(y1)}"
+    doc.add(path(dash, fill="none", stroke=OUTLINE_WOOD, stroke_width=2.2 + 2 * levelline.OUTLINE,
+                 stroke_linecap="round"),
+            path(dash, fill="none", stroke=light, stroke_width=2.2, stroke_linecap="round"))
 
 
 CLOUD = "#FFFFFF"
@@ -347,7 +394,7 @@ PICTURES = {
     "IMAGE_REANIM_SELECTORSCREEN_BG_RIGHT": signpost,
     "IMAGE_REANIM_SELECTORSCREEN_BG_CENTER": shed,
     "IMAGE_REANIM_SELECTORSCREEN_WOODSIGN1": lambda doc: hanging_sign(
-        doc, (4, 22, 192, 54), [("Welcome back,", 42, 14), ("Gardener!", 66, 21)]),
+        doc, (4, 22, 192, 54), [("Welcome,", 42, 15), ("Gardener!", 66, 21)]),
     "IMAGE_REANIM_SELECTORSCREEN_WOODSIGN2": lambda doc: hanging_sign(doc, (3, 3, 154, 34), [("Sunny day!", 26, 15)],
                                                                       ropes=False),
     "IMAGE_REANIM_SELECTORSCREEN_WOODSIGN2_PRESS": lambda doc: hanging_sign(
@@ -381,5 +428,5 @@ PICTURES = {
     "IMAGE_REANIM_SELECTORSCREEN_VUZUZODIDUZ_HIGHLIGHT": lambda doc: MINI_GAMES.draw(doc, "hover"),
     "IMAGE_REANIM_SELECTORSCREEN_VUZUZODIDUZ_BUTTON_LOCKED": lambda doc: MINI_GAMES.draw(doc, "locked"),
     "IMAGE_REANIM_SELECTORSCREEN_SHADOW_RAVIRARUZ": MINI_GAMES.shadow,
-    "IMAGE_REANIM_SELECTORSCREEN_PUZZLE_BUTTON": lambda doc: KEEP_OFF.draw(doc, "up"),
+    "IMAGE_REANIM_SELECTORSCREEN_PUZZLE_BUTTON": keep_off,
 }

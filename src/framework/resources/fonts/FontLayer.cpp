@@ -47,16 +47,16 @@ void FontLayer::cutGlyphImages(const platform::Bitmap& atlas, uint32_t fill) {
         if (r.width <= 0 || r.height <= 0) {
             continue;
         }
-        if (r.width > atlas.width() || r.height > atlas.height()) {
-            throw FontFormatError("glyph " + std::to_string(code) + " of layer '" + mLayerName + "' is " +
-                                  std::to_string(r.width) + " x " + std::to_string(r.height) +
-                                  " pixels, larger than its atlas of " + std::to_string(atlas.width()) +
-                                  " x " + std::to_string(atlas.height()));
-        }
         budget -= int64_t{r.width} * r.height;
         if (budget < 0) {
             throw FontFormatError("the glyphs of layer '" + mLayerName + "' would hold more than " +
                                   std::to_string(kAtlasesOfGlyphPixels) + " times the pixels of their atlas");
+        }
+        if (r.width > platform::Bitmap::kMaxSide || r.height > platform::Bitmap::kMaxSide) {
+            throw FontFormatError("glyph " + std::to_string(code) + " of layer '" + mLayerName + "' is " +
+                                  std::to_string(r.width) + " x " + std::to_string(r.height) +
+                                  " pixels, beyond the " + std::to_string(platform::Bitmap::kMaxSide) +
+                                  " pixels a bitmap may have on a side");
         }
         platform::Bitmap pixels(r.width, r.height, true, fill);
         pixels.copyPixels(atlas, r, 0, 0);

@@ -51,10 +51,11 @@ public:
     double height();
 
     // Cuts every glyph's rectangle out of the atlas into an image of its own, on a bitmap first
-    // filled with fill; what lies outside the atlas keeps that fill. A rectangle of size 0 or less
-    // gives no image. Throws a FontFormatError for a rectangle larger than the atlas, or when the
-    // glyph images together would hold more than a few atlases' worth of pixels, which no font
-    // needs and only damaged data asks for.
+    // filled with fill; what lies outside the atlas keeps that fill, also where the rectangle is
+    // larger than the atlas. A rectangle of size 0 or less gives no image. Throws a
+    // FontFormatError when the glyph images together would hold more than a few atlases' worth of
+    // pixels, which no font needs and only damaged data asks for, or when one is too wide or tall
+    // for a bitmap.
     void cutGlyphImages(const platform::Bitmap& atlas, uint32_t fill);
 };
 

@@ -21,19 +21,19 @@ const CurveType CurveType::SIN_WAVE("SIN_WAVE");
 const CurveType CurveType::EASE_SIN_WAVE("EASE_SIN_WAVE");
 
 const std::array<CurveType::Member, 13> CurveType::MEMBERS = {{
-    {"CONSTANT", &CONSTANT},
-    {"LINEAR", &LINEAR},
-    {"EASE_IN", &EASE_IN},
-    {"EASE_OUT", &EASE_OUT},
-    {"EASE_IN_OUT", &EASE_IN_OUT},
-    {"EASE_IN_OUT_WEAK", &EASE_IN_OUT_WEAK},
-    {"FAST_IN_OUT", &FAST_IN_OUT},
-    {"FAST_IN_OUT_WEAK", &FAST_IN_OUT_WEAK},
-    {"BOUNCE", &BOUNCE},
-    {"BOUNCE_FAST_MIDDLE", &BOUNCE_FAST_MIDDLE},
-    {"BOUNCE_SLOW_MIDDLE", &BOUNCE_SLOW_MIDDLE},
-    {"SIN_WAVE", &SIN_WAVE},
-    {"EASE_SIN_WAVE", &EASE_SIN_WAVE},
+    {.name = "CONSTANT", .member = &CONSTANT},
+    {.name = "LINEAR", .member = &LINEAR},
+    {.name = "EASE_IN", .member = &EASE_IN},
+    {.name = "EASE_OUT", .member = &EASE_OUT},
+    {.name = "EASE_IN_OUT", .member = &EASE_IN_OUT},
+    {.name = "EASE_IN_OUT_WEAK", .member = &EASE_IN_OUT_WEAK},
+    {.name = "FAST_IN_OUT", .member = &FAST_IN_OUT},
+    {.name = "FAST_IN_OUT_WEAK", .member = &FAST_IN_OUT_WEAK},
+    {.name = "BOUNCE", .member = &BOUNCE},
+    {.name = "BOUNCE_FAST_MIDDLE", .member = &BOUNCE_FAST_MIDDLE},
+    {.name = "BOUNCE_SLOW_MIDDLE", .member = &BOUNCE_SLOW_MIDDLE},
+    {.name = "SIN_WAVE", .member = &SIN_WAVE},
+    {.name = "EASE_SIN_WAVE", .member = &EASE_SIN_WAVE},
 }};
 
 const CurveType& CurveType::fromUInt(uint32_t value) {

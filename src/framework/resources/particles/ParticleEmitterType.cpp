@@ -13,11 +13,11 @@ const ParticleEmitterType ParticleEmitterType::CIRCLE_PATH("CIRCLE_PATH");
 const ParticleEmitterType ParticleEmitterType::CIRCLE_EVEN_SPACING("CIRCLE_EVEN_SPACING");
 
 const std::array<ParticleEmitterType::Member, 5> ParticleEmitterType::MEMBERS = {{
-    {"CIRCLE", &CIRCLE, "Circle"},
-    {"BOX", &BOX, "Box"},
-    {"BOX_PATH", &BOX_PATH, "BoxPath"},
-    {"CIRCLE_PATH", &CIRCLE_PATH, "CirclePath"},
-    {"CIRCLE_EVEN_SPACING", &CIRCLE_EVEN_SPACING, "CircleEvenSpacing"},
+    {.name = "CIRCLE", .member = &CIRCLE, .text = "Circle"},
+    {.name = "BOX", .member = &BOX, .text = "Box"},
+    {.name = "BOX_PATH", .member = &BOX_PATH, .text = "BoxPath"},
+    {.name = "CIRCLE_PATH", .member = &CIRCLE_PATH, .text = "CirclePath"},
+    {.name = "CIRCLE_EVEN_SPACING", .member = &CIRCLE_EVEN_SPACING, .text = "CircleEvenSpacing"},
 }};
 
 const ParticleEmitterType* ParticleEmitterType::fromUInt(uint32_t value) {

@@ -20,18 +20,18 @@ const ParticleFieldType ParticleFieldType::CIRCLE("CIRCLE");
 const ParticleFieldType ParticleFieldType::AWAY("AWAY");
 
 const std::array<ParticleFieldType::Member, 12> ParticleFieldType::MEMBERS = {{
-    {"INVALID", &INVALID, ""},
-    {"FRICTION", &FRICTION, "Friction"},
-    {"ACCELERATION", &ACCELERATION, "Acceleration"},
-    {"ATTRACTOR", &ATTRACTOR, "Attractor"},
-    {"MAX_VELOCITY", &MAX_VELOCITY, "MaxVelocity"},
-    {"VELOCITY", &VELOCITY, "Velocity"},
-    {"POSITION", &POSITION, "Position"},
-    {"SYSTEM_POSITION", &SYSTEM_POSITION, "SystemPosition"},
-    {"GROUND_CONSTRAINT", &GROUND_CONSTRAINT, "GroundConstraint"},
-    {"SHAKE", &SHAKE, "Shake"},
-    {"CIRCLE", &CIRCLE, "Circle"},
-    {"AWAY", &AWAY, "Away"},
+    {.name = "INVALID", .member = &INVALID, .text = ""},
+    {.name = "FRICTION", .member = &FRICTION, .text = "Friction"},
+    {.name = "ACCELERATION", .member = &ACCELERATION, .text = "Acceleration"},
+    {.name = "ATTRACTOR", .member = &ATTRACTOR, .text = "Attractor"},
+    {.name = "MAX_VELOCITY", .member = &MAX_VELOCITY, .text = "MaxVelocity"},
+    {.name = "VELOCITY", .member = &VELOCITY, .text = "Velocity"},
+    {.name = "POSITION", .member = &POSITION, .text = "Position"},
+    {.name = "SYSTEM_POSITION", .member = &SYSTEM_POSITION, .text = "SystemPosition"},
+    {.name = "GROUND_CONSTRAINT", .member = &GROUND_CONSTRAINT, .text = "GroundConstraint"},
+    {.name = "SHAKE", .member = &SHAKE, .text = "Shake"},
+    {.name = "CIRCLE", .member = &CIRCLE, .text = "Circle"},
+    {.name = "AWAY", .member = &AWAY, .text = "Away"},
 }};
 
 const ParticleFieldType* ParticleFieldType::fromUInt(uint32_t value) {

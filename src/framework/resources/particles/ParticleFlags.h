@@ -30,18 +30,18 @@ public:
     };
     // The text name of every flag, in the order of their bits.
     static constexpr std::array<Name, 12> NAMES = {{
-        {"RandomLaunchSpin", RANDOM_LAUNCH_SPIN},
-        {"AlignLaunchSpin", ALIGN_LAUNCH_SPIN},
-        {"AlignToPixel", ALIGN_TO_PIXEL},
-        {"SystemLoops", SYSTEM_LOOPS},
-        {"ParticleLoops", PARTICLE_LOOPS},
-        {"ParticlesDontFollow", PARTICLES_DONT_FOLLOW},
-        {"RandomStartTime", RANDOM_START_TIME},
-        {"DieIfOverloaded", DIE_IF_OVERLOADED},
-        {"Additive", ADDITIVE},
-        {"FullScreen", FULLSCREEN},
-        {"SoftwareOnly", SOFTWARE_ONLY},
-        {"HardwareOnly", HARDWARE_ONLY},
+        {.text = "RandomLaunchSpin", .value = RANDOM_LAUNCH_SPIN},
+        {.text = "AlignLaunchSpin", .value = ALIGN_LAUNCH_SPIN},
+        {.text = "AlignToPixel", .value = ALIGN_TO_PIXEL},
+        {.text = "SystemLoops", .value = SYSTEM_LOOPS},
+        {.text = "ParticleLoops", .value = PARTICLE_LOOPS},
+        {.text = "ParticlesDontFollow", .value = PARTICLES_DONT_FOLLOW},
+        {.text = "RandomStartTime", .value = RANDOM_START_TIME},
+        {.text = "DieIfOverloaded", .value = DIE_IF_OVERLOADED},
+        {.text = "Additive", .value = ADDITIVE},
+        {.text = "FullScreen", .value = FULLSCREEN},
+        {.text = "SoftwareOnly", .value = SOFTWARE_ONLY},
+        {.text = "HardwareOnly", .value = HARDWARE_ONLY},
     }};
 
     // The value of the flag with that text name; throws an ArgumentError for any other text.

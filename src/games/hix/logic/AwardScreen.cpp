@@ -17,6 +17,7 @@
 #include "games/hix/QelAdAPI.h"
 #include "games/hix/logic/BoardConstants.h"
 #include "games/hix/logic/RuvCommon.h"
+#include "games/hix/logic/UI/ScreenPart.h"
 #include "games/hix/logic/UI/UIImages.h"
 #include "games/hix/renderables/StringRenderable.h"
 #include "games/hix/resources/HixFonts.h"
@@ -41,20 +42,34 @@ struct AwardSeedRow {
     double factor;
 };
 
+// clang-format off
 const AwardSeedRow SEED_ROWS[] = {
-    {"[PEASHOOTER]", "[PEASHOOTER_TOOLTIP]", 100, HixImages::IMAGE_PEASHOOTERSINGLE, 10, 19, 1},
-    {"[SUNFLOWER]", "[SUNFLOWER_TOOLTIP]", 50, HixImages::IMAGE_SUNFLOWER, 12, 16, 1},
-    {"[CHERRY_BOMB]", "[CHERRY_BOMB_TOOLTIP]", 150, HixImages::IMAGE_CHERRYBOMB, 9, 16, 1},
-    {"[WALL_NUT]", "[WALL_NUT_TOOLTIP]", 50, HixImages::IMAGE_WALLNUT, 13, 15, 1},
-    {"[SQUASH]", "[SQUASH_TOOLTIP]", 50, HixImages::IMAGE_SQUASH, 10, 13, 1},
-    {"[SNOW_PEA]", "[SNOW_PEA_TOOLTIP]", 175, HixImages::IMAGE_SNOWPEA, 10, 18, 1},
-    {"[CHOMPER]", "[CHOMPER_TOOLTIP]", 150, HixImages::IMAGE_CHOMPER, 8, 12, 0.85},
-    {"[REPEATER]", "[REPEATER_TOOLTIP]", 200, HixImages::IMAGE_PEASHOOTER, 10, 20, 1},
-    {"[PUFF_SHROOM]", "[PUFF_SHROOM_TOOLTIP]", 0, HixImages::IMAGE_PUFFSHROOM, 19, 27, 1},
-    {"[SUN_SHROOM]", "[SUN_SHROOM_TOOLTIP]", 25, HixImages::IMAGE_SUNSHROOM, 20, 28, 1},
-    {"[FUME_SHROOM]", "[FUME_SHROOM_TOOLTIP]", 75, HixImages::IMAGE_FUMESHROOM, 8, 16, 0.95},
-    {"[GRAVE_BUSTER]", "[GRAVE_BUSTER_TOOLTIP]", 75, HixImages::IMAGE_GRAVEDIGGER, 5, 16, 0.85},
+    {.name = "[PEASHOOTER]", .toolTip = "[PEASHOOTER_TOOLTIP]", .cost = 100,
+     .image = HixImages::IMAGE_PEASHOOTERSINGLE, .x = 10, .y = 19, .factor = 1},
+    {.name = "[SUNFLOWER]", .toolTip = "[SUNFLOWER_TOOLTIP]", .cost = 50,
+     .image = HixImages::IMAGE_SUNFLOWER, .x = 12, .y = 16, .factor = 1},
+    {.name = "[CHERRY_BOMB]", .toolTip = "[CHERRY_BOMB_TOOLTIP]", .cost = 150,
+     .image = HixImages::IMAGE_CHERRYBOMB, .x = 9, .y = 16, .factor = 1},
+    {.name = "[WALL_NUT]", .toolTip = "[WALL_NUT_TOOLTIP]", .cost = 50,
+     .image = HixImages::IMAGE_WALLNUT, .x = 13, .y = 15, .factor = 1},
+    {.name = "[SQUASH]", .toolTip = "[SQUASH_TOOLTIP]", .cost = 50,
+     .image = HixImages::IMAGE_SQUASH, .x = 10, .y = 13, .factor = 1},
+    {.name = "[SNOW_PEA]", .toolTip = "[SNOW_PEA_TOOLTIP]", .cost = 175,
+     .image = HixImages::IMAGE_SNOWPEA, .x = 10, .y = 18, .factor = 1},
+    {.name = "[CHOMPER]", .toolTip = "[CHOMPER_TOOLTIP]", .cost = 150,
+     .image = HixImages::IMAGE_CHOMPER, .x = 8, .y = 12, .factor = 0.85},
+    {.name = "[REPEATER]", .toolTip = "[REPEATER_TOOLTIP]", .cost = 200,
+     .image = HixImages::IMAGE_PEASHOOTER, .x = 10, .y = 20, .factor = 1},
+    {.name = "[PUFF_SHROOM]", .toolTip = "[PUFF_SHROOM_TOOLTIP]", .cost = 0,
+     .image = HixImages::IMAGE_PUFFSHROOM, .x = 19, .y = 27, .factor = 1},
+    {.name = "[SUN_SHROOM]", .toolTip = "[SUN_SHROOM_TOOLTIP]", .cost = 25,
+     .image = HixImages::IMAGE_SUNSHROOM, .x = 20, .y = 28, .factor = 1},
+    {.name = "[FUME_SHROOM]", .toolTip = "[FUME_SHROOM_TOOLTIP]", .cost = 75,
+     .image = HixImages::IMAGE_FUMESHROOM, .x = 8, .y = 16, .factor = 0.95},
+    {.name = "[GRAVE_BUSTER]", .toolTip = "[GRAVE_BUSTER_TOOLTIP]", .cost = 75,
+     .image = HixImages::IMAGE_GRAVEDIGGER, .x = 5, .y = 16, .factor = 0.85},
 };
+// clang-format on
 
 const AwardSeedRow* RowOf(int32_t theType) {
     if (theType < 0 || theType >= static_cast<int32_t>(std::size(SEED_ROWS))) {
@@ -63,13 +78,17 @@ const AwardSeedRow* RowOf(int32_t theType) {
     return &SEED_ROWS[theType];
 }
 
-std::shared_ptr<framework::StringRenderable> MakeText(HixApp& app, const char* theFont, double theScale,
-                                                      double r, double g, double b, const std::string& theKey,
+// A text of the screen; without its font (the description's is the title screen's, which may be
+// damaged) it shows nothing and the screen the rest.
+std::shared_ptr<framework::StringRenderable> MakeText(HixApp& app, const std::string& thePart,
+                                                      const char* theFont, double theScale, double r,
+                                                      double g, double b, const std::string& theKey,
                                                       const platform::Rectangle& theBounds) {
     auto text = std::make_shared<framework::StringRenderable>(BoardConstants::RENDER_LAYER_ABOVE_UI);
-    std::shared_ptr<framework::FontInst> font = app.fontManager().getFontInst(theFont);
-    font->setScale(theScale);
-    text->setFont(font);
+    if (auto font = ScreenPart::Font(app.fontManager(), "award screen", thePart, theFont)) {
+        font->setScale(theScale);
+        text->setFont(font);
+    }
     text->setJustification(framework::StringRenderable::JUSTIFY_CENTER);
     text->setBounds(theBounds.x, theBounds.y, theBounds.width, theBounds.height);
     text->setText(theKey.empty() ? "" : app.stringManager().translateString(theKey));
@@ -122,12 +141,13 @@ AwardScreen::AwardScreen(HixApp& theApp) : app(theApp) {
         name.clear();
         description.clear();
     }
-    mTitleTextRenderable = MakeText(app, HixFonts::FONT_DWARVENRUVCRAFT24, 0.9, 213.0 / 255, 159.0 / 255,
-                                    43.0 / 255, title, {95, 20, 350, 27});
-    mNameTextRenderable =
-        MakeText(app, HixFonts::FONT_DWARVENRUVCRAFT18YELLOW, 1, 1, 1, 1, name, {157, 197, 225, 40});
-    mDescriptionTextRenderable = MakeText(app, HixFonts::FONT_TESKANERUV16, 1, 40.0 / 255, 50.0 / 255,
-                                          90.0 / 255, description, {175, 235, 185, 80});
+    mTitleTextRenderable = MakeText(app, "heading", HixFonts::FONT_DWARVENRUVCRAFT24, 0.9, 213.0 / 255,
+                                    159.0 / 255, 43.0 / 255, title, {95, 20, 350, 27});
+    mNameTextRenderable = MakeText(app, "name of its award", HixFonts::FONT_DWARVENRUVCRAFT18YELLOW, 1, 1, 1,
+                                   1, name, {157, 197, 225, 40});
+    mDescriptionTextRenderable =
+        MakeText(app, "description of its award", HixFonts::FONT_TESKANERUV16, 1, 40.0 / 255, 50.0 / 255,
+                 90.0 / 255, description, {175, 235, 185, 80});
     mRenderManager.add(mDescriptionTextRenderable);
     mRenderManager.add(mTitleTextRenderable);
     mRenderManager.add(mNameTextRenderable);

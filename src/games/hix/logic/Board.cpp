@@ -133,20 +133,20 @@ struct CheatRow {
     void (Board::*cheat)();
 };
 constexpr CheatRow kCheats[] = {
-    {"refreshSeedsCheat", &Board::refreshSeedsCheat},
-    {"spawnAwardCheat", &Board::spawnAwardCheat},
-    {"freePlantingCheat", &Board::freePlantingCheat},
-    {"previousLevelCheat", &Board::previousLevelCheat},
-    {"nextLevelCheat", &Board::nextLevelCheat},
-    {"spawnWaveCheat", &Board::spawnWaveCheat},
-    {"spawnNormalZombieCheat", &Board::spawnNormalZombieCheat},
-    {"spawnScreendoorZombieCheat", &Board::spawnScreendoorZombieCheat},
-    {"spawnNewspaperZombieCheat", &Board::spawnNewspaperZombieCheat},
-    {"spawnFootballZombieCheat", &Board::spawnFootballZombieCheat},
-    {"spawnBucketZombieCheat", &Board::spawnBucketZombieCheat},
-    {"spawnConeheadZombieCheat", &Board::spawnConeheadZombieCheat},
-    {"spawnPolevaultZombieCheat", &Board::spawnPolevaultZombieCheat},
-    {"spawnGraveZombieCheat", &Board::spawnGraveZombieCheat},
+    {.name = "refreshSeedsCheat", .cheat = &Board::refreshSeedsCheat},
+    {.name = "spawnAwardCheat", .cheat = &Board::spawnAwardCheat},
+    {.name = "freePlantingCheat", .cheat = &Board::freePlantingCheat},
+    {.name = "previousLevelCheat", .cheat = &Board::previousLevelCheat},
+    {.name = "nextLevelCheat", .cheat = &Board::nextLevelCheat},
+    {.name = "spawnWaveCheat", .cheat = &Board::spawnWaveCheat},
+    {.name = "spawnNormalZombieCheat", .cheat = &Board::spawnNormalZombieCheat},
+    {.name = "spawnScreendoorZombieCheat", .cheat = &Board::spawnScreendoorZombieCheat},
+    {.name = "spawnNewspaperZombieCheat", .cheat = &Board::spawnNewspaperZombieCheat},
+    {.name = "spawnFootballZombieCheat", .cheat = &Board::spawnFootballZombieCheat},
+    {.name = "spawnBucketZombieCheat", .cheat = &Board::spawnBucketZombieCheat},
+    {.name = "spawnConeheadZombieCheat", .cheat = &Board::spawnConeheadZombieCheat},
+    {.name = "spawnPolevaultZombieCheat", .cheat = &Board::spawnPolevaultZombieCheat},
+    {.name = "spawnGraveZombieCheat", .cheat = &Board::spawnGraveZombieCheat},
 };
 
 } // namespace
@@ -400,13 +400,20 @@ struct PlantKindRow {
     PlantMaker make;
 };
 constexpr PlantKindRow kPlantKinds[] = {
-    {Board::SEED_PEASHOOTER, makePlant<PeaShooter>}, {Board::SEED_SUNFLOWER, makePlant<Sunflower>},
-    {Board::SEED_CHERRYBOMB, makePlant<CherryBomb>}, {Board::SEED_WALLNUT, makePlant<Wallnut>},
-    {Board::SEED_SQUASH, makePlant<Squash>},         {Board::SEED_SNOWPEA, makePlant<SnowPea>},
-    {Board::SEED_CHOMPER, makePlant<Chomper>},       {Board::SEED_REPEATER, makePlant<Repeater>},
-    {Board::SEED_PUFFSHROOM, makePlant<PuffShroom>}, {Board::SEED_SUNSHROOM, makePlant<SunShroom>},
-    {Board::SEED_FUMESHROOM, makePlant<FumeShroom>}, {Board::SEED_GRAVEBUSTER, makePlant<GraveBuster>},
-    {Board::SEED_LEFTPEATER, makePlant<LeftPeater>}, {Board::SEED_EXPLODE_O_NUT, makePlant<ExplodoNut>},
+    {.seed = Board::SEED_PEASHOOTER, .make = makePlant<PeaShooter>},
+    {.seed = Board::SEED_SUNFLOWER, .make = makePlant<Sunflower>},
+    {.seed = Board::SEED_CHERRYBOMB, .make = makePlant<CherryBomb>},
+    {.seed = Board::SEED_WALLNUT, .make = makePlant<Wallnut>},
+    {.seed = Board::SEED_SQUASH, .make = makePlant<Squash>},
+    {.seed = Board::SEED_SNOWPEA, .make = makePlant<SnowPea>},
+    {.seed = Board::SEED_CHOMPER, .make = makePlant<Chomper>},
+    {.seed = Board::SEED_REPEATER, .make = makePlant<Repeater>},
+    {.seed = Board::SEED_PUFFSHROOM, .make = makePlant<PuffShroom>},
+    {.seed = Board::SEED_SUNSHROOM, .make = makePlant<SunShroom>},
+    {.seed = Board::SEED_FUMESHROOM, .make = makePlant<FumeShroom>},
+    {.seed = Board::SEED_GRAVEBUSTER, .make = makePlant<GraveBuster>},
+    {.seed = Board::SEED_LEFTPEATER, .make = makePlant<LeftPeater>},
+    {.seed = Board::SEED_EXPLODE_O_NUT, .make = makePlant<ExplodoNut>},
 };
 
 } // namespace

@@ -372,19 +372,19 @@ struct SeedToolTipRow {
     const char* key;
 };
 constexpr SeedToolTipRow kSeedToolTips[] = {
-    {Board::SEED_PEASHOOTER, "[PEASHOOTER_TOOLTIP]"},
-    {Board::SEED_SUNFLOWER, "[SUNFLOWER_TOOLTIP]"},
-    {Board::SEED_CHERRYBOMB, "[CHERRY_BOMB_TOOLTIP]"},
-    {Board::SEED_WALLNUT, "[WALL_NUT_TOOLTIP]"},
-    {Board::SEED_SQUASH, "[SQUASH_TOOLTIP]"},
-    {Board::SEED_SNOWPEA, "[SNOW_PEA_TOOLTIP]"},
-    {Board::SEED_CHOMPER, "[CHOMPER_TOOLTIP]"},
-    {Board::SEED_REPEATER, "[REPEATER_TOOLTIP]"},
-    {Board::SEED_PUFFSHROOM, "[PUFF_SHROOM_TOOLTIP]"},
-    {Board::SEED_SUNSHROOM, "[SUN_SHROOM_TOOLTIP]"},
-    {Board::SEED_FUMESHROOM, "[FUME_SHROOM_TOOLTIP]"},
-    {Board::SEED_GRAVEBUSTER, "[GRAVE_BUSTER_TOOLTIP]"},
-    {Board::SEED_EXPLODE_O_NUT, "[EXPLODE_O_NUT_TOOLTIP]"},
+    {.seed = Board::SEED_PEASHOOTER, .key = "[PEASHOOTER_TOOLTIP]"},
+    {.seed = Board::SEED_SUNFLOWER, .key = "[SUNFLOWER_TOOLTIP]"},
+    {.seed = Board::SEED_CHERRYBOMB, .key = "[CHERRY_BOMB_TOOLTIP]"},
+    {.seed = Board::SEED_WALLNUT, .key = "[WALL_NUT_TOOLTIP]"},
+    {.seed = Board::SEED_SQUASH, .key = "[SQUASH_TOOLTIP]"},
+    {.seed = Board::SEED_SNOWPEA, .key = "[SNOW_PEA_TOOLTIP]"},
+    {.seed = Board::SEED_CHOMPER, .key = "[CHOMPER_TOOLTIP]"},
+    {.seed = Board::SEED_REPEATER, .key = "[REPEATER_TOOLTIP]"},
+    {.seed = Board::SEED_PUFFSHROOM, .key = "[PUFF_SHROOM_TOOLTIP]"},
+    {.seed = Board::SEED_SUNSHROOM, .key = "[SUN_SHROOM_TOOLTIP]"},
+    {.seed = Board::SEED_FUMESHROOM, .key = "[FUME_SHROOM_TOOLTIP]"},
+    {.seed = Board::SEED_GRAVEBUSTER, .key = "[GRAVE_BUSTER_TOOLTIP]"},
+    {.seed = Board::SEED_EXPLODE_O_NUT, .key = "[EXPLODE_O_NUT_TOOLTIP]"},
 };
 
 } // namespace

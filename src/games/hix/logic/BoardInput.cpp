@@ -41,19 +41,19 @@ struct SeedRow {
 
 // Price and name key of every seed kind a packet can show; other kinds cost 100 and have no name.
 constexpr SeedRow SEED_ROWS[] = {
-    {BoardConstants::SEED_PEASHOOTER, 100, "[PEASHOOTER]"},
-    {BoardConstants::SEED_SUNFLOWER, 50, "[SUNFLOWER]"},
-    {BoardConstants::SEED_CHERRYBOMB, 150, "[CHERRY_BOMB]"},
-    {BoardConstants::SEED_WALLNUT, 50, "[WALL_NUT]"},
-    {BoardConstants::SEED_SQUASH, 50, "[SQUASH]"},
-    {BoardConstants::SEED_SNOWPEA, 175, "[SNOW_PEA]"},
-    {BoardConstants::SEED_CHOMPER, 150, "[CHOMPER]"},
-    {BoardConstants::SEED_REPEATER, 200, "[REPEATER]"},
-    {BoardConstants::SEED_PUFFSHROOM, 0, "[PUFF_SHROOM]"},
-    {BoardConstants::SEED_SUNSHROOM, 25, "[SUN_SHROOM]"},
-    {BoardConstants::SEED_FUMESHROOM, 75, "[FUME_SHROOM]"},
-    {BoardConstants::SEED_GRAVEBUSTER, 75, "[GRAVE_BUSTER]"},
-    {BoardConstants::SEED_EXPLODE_O_NUT, 100, "[EXPLODE_O_NUT]"},
+    {.type = BoardConstants::SEED_PEASHOOTER, .cost = 100, .name = "[PEASHOOTER]"},
+    {.type = BoardConstants::SEED_SUNFLOWER, .cost = 50, .name = "[SUNFLOWER]"},
+    {.type = BoardConstants::SEED_CHERRYBOMB, .cost = 150, .name = "[CHERRY_BOMB]"},
+    {.type = BoardConstants::SEED_WALLNUT, .cost = 50, .name = "[WALL_NUT]"},
+    {.type = BoardConstants::SEED_SQUASH, .cost = 50, .name = "[SQUASH]"},
+    {.type = BoardConstants::SEED_SNOWPEA, .cost = 175, .name = "[SNOW_PEA]"},
+    {.type = BoardConstants::SEED_CHOMPER, .cost = 150, .name = "[CHOMPER]"},
+    {.type = BoardConstants::SEED_REPEATER, .cost = 200, .name = "[REPEATER]"},
+    {.type = BoardConstants::SEED_PUFFSHROOM, .cost = 0, .name = "[PUFF_SHROOM]"},
+    {.type = BoardConstants::SEED_SUNSHROOM, .cost = 25, .name = "[SUN_SHROOM]"},
+    {.type = BoardConstants::SEED_FUMESHROOM, .cost = 75, .name = "[FUME_SHROOM]"},
+    {.type = BoardConstants::SEED_GRAVEBUSTER, .cost = 75, .name = "[GRAVE_BUSTER]"},
+    {.type = BoardConstants::SEED_EXPLODE_O_NUT, .cost = 100, .name = "[EXPLODE_O_NUT]"},
 };
 
 const SeedRow* FindSeedRow(int32_t theSeedType) {
@@ -71,14 +71,16 @@ struct PlantingAdvice {
     int32_t helpIndex;
 };
 
+// clang-format off
 constexpr PlantingAdvice PLANTING_ADVICE[] = {
-    {BoardConstants::PLANTING_ONLY_ON_GRAVES, "[ADVICE_GRAVEBUSTERS_ON_GRAVES]",
-     BoardConstants::ADVICE_PLANT_GRAVEBUSTERS_ON_GRAVES},
-    {BoardConstants::PLANTING_NOT_PASSED_LINE, "[ADVICE_NOT_PASSED_LINE]",
-     BoardConstants::ADVICE_PLANT_NOT_PASSED_LINE},
-    {BoardConstants::PLANTING_NOT_ON_GRAVE, "[ADVICE_PLANT_NOT_ON_GRAVE]",
-     BoardConstants::ADVICE_PLANT_NOT_ON_GRAVE},
+    {.result = BoardConstants::PLANTING_ONLY_ON_GRAVES, .advice = "[ADVICE_GRAVEBUSTERS_ON_GRAVES]",
+     .helpIndex = BoardConstants::ADVICE_PLANT_GRAVEBUSTERS_ON_GRAVES},
+    {.result = BoardConstants::PLANTING_NOT_PASSED_LINE, .advice = "[ADVICE_NOT_PASSED_LINE]",
+     .helpIndex = BoardConstants::ADVICE_PLANT_NOT_PASSED_LINE},
+    {.result = BoardConstants::PLANTING_NOT_ON_GRAVE, .advice = "[ADVICE_PLANT_NOT_ON_GRAVE]",
+     .helpIndex = BoardConstants::ADVICE_PLANT_NOT_ON_GRAVE},
 };
+// clang-format on
 
 } // namespace
 

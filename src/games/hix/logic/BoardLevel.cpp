@@ -47,9 +47,9 @@ struct GraveRow {
     int32_t columnTries[Board::GRIDSIZEX];
 };
 
-constexpr GraveRow SURVIVAL_GRAVES = {{0, 0, 0, 0, 1, 1, 2, 2, 3}};
-constexpr GraveRow LEVEL_11_TO_13_GRAVES = {{0, 0, 0, 0, 0, 0, 1, 1, 2}};
-constexpr GraveRow LEVEL_14_GRAVES = {{0, 0, 0, 0, 0, 1, 1, 2, 3}};
+constexpr GraveRow SURVIVAL_GRAVES = {.columnTries = {0, 0, 0, 0, 1, 1, 2, 2, 3}};
+constexpr GraveRow LEVEL_11_TO_13_GRAVES = {.columnTries = {0, 0, 0, 0, 0, 0, 1, 1, 2}};
+constexpr GraveRow LEVEL_14_GRAVES = {.columnTries = {0, 0, 0, 0, 0, 1, 1, 2, 3}};
 
 constexpr int32_t FLAG_GAP_SIZE = 9;
 constexpr int32_t PROGRESS_METER_LENGTH = 107;

@@ -27,21 +27,27 @@ namespace {
 struct ZombieDefinitionRow {
     int32_t mZombieValue;
     int32_t mStartingLevel;
-    int32_t mFirstAllowedWave;
+    // Counted from 1: 1 lets the kind come from the first wave on.
+    int32_t mFirstAllowedWave = 1;
     int32_t mPickWeight;
     const char* mZombieName;
 };
 
+// clang-format off
 constexpr std::array<ZombieDefinitionRow, BoardConstants::NUM_ZOMBIE_TYPES> ZOMBIE_DEFINITIONS = {{
-    {1, 1, 1, 4000, "ZOMBIE"},
-    {1, 1, 1, 0, "FLAG_ZOMBIE"},
-    {2, 3, 1, 4000, "CONEHEAD_ZOMBIE"},
-    {2, 6, 5, 2000, "POLE_VAULTING_ZOMBIE"},
-    {4, 8, 1, 3000, "BUCKETHEAD_ZOMBIE"},
-    {2, 11, 1, 1000, "NEWSPAPER_ZOMBIE"},
-    {4, 13, 5, 3500, "SCREEN_DOOR_ZOMBIE"},
-    {7, 16, 5, 2000, "FOOTBALL_ZOMBIE"},
+    {.mZombieValue = 1, .mStartingLevel = 1, .mPickWeight = 4000, .mZombieName = "ZOMBIE"},
+    {.mZombieValue = 1, .mStartingLevel = 1, .mPickWeight = 0, .mZombieName = "FLAG_ZOMBIE"},
+    {.mZombieValue = 2, .mStartingLevel = 3, .mPickWeight = 4000, .mZombieName = "CONEHEAD_ZOMBIE"},
+    {.mZombieValue = 2, .mStartingLevel = 6, .mFirstAllowedWave = 5, .mPickWeight = 2000,
+     .mZombieName = "POLE_VAULTING_ZOMBIE"},
+    {.mZombieValue = 4, .mStartingLevel = 8, .mPickWeight = 3000, .mZombieName = "BUCKETHEAD_ZOMBIE"},
+    {.mZombieValue = 2, .mStartingLevel = 11, .mPickWeight = 1000, .mZombieName = "NEWSPAPER_ZOMBIE"},
+    {.mZombieValue = 4, .mStartingLevel = 13, .mFirstAllowedWave = 5, .mPickWeight = 3500,
+     .mZombieName = "SCREEN_DOOR_ZOMBIE"},
+    {.mZombieValue = 7, .mStartingLevel = 16, .mFirstAllowedWave = 5, .mPickWeight = 2000,
+     .mZombieName = "FOOTBALL_ZOMBIE"},
 }};
+// clang-format on
 
 constexpr int32_t LAST_LEVEL_INDEX = static_cast<int32_t>(Board::mZombieWaves.size()) - 1;
 
@@ -412,10 +418,11 @@ bool Board::RowCanHaveZombieType(int32_t theRow, int32_t) {
 }
 
 void Board::SpawnZombiesFromGraves() {
-    // By index: a new zombie adds no grid item, but the list is the board's to grow.
+    // By index: a new zombie adds no grid item, but the list is the board's to grow. Every listed
+    // grave counts, also one eaten earlier in this tick and dropped only at the next delete pass.
     for (size_t i = 0; i < mGridItems.size(); ++i) {
         const std::shared_ptr<GridItem> grave = mGridItems[i];
-        if (grave->mDead || grave->mGridItemType != GRIDITEM_GRAVESTONE || grave->mGridItemCounter < 100) {
+        if (grave->mGridItemType != GRIDITEM_GRAVESTONE || grave->mGridItemCounter < 100) {
             continue;
         }
         const int32_t kind = PickGraveRisingZombieType();

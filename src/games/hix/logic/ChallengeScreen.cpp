@@ -9,6 +9,7 @@
 #include "framework/states/IStateManager.h"
 
 #include "games/hix/HixApp.h"
+#include "games/hix/logic/UI/ScreenPart.h"
 #include "games/hix/logic/UI/UIImages.h"
 #include "games/hix/resources/HixFonts.h"
 #include "games/hix/resources/HixImages.h"
@@ -27,20 +28,23 @@ struct ChallengeLayout {
     int blankPlaces;
     double rowHeight;
     // A tile beyond the grid's places, or none.
-    bool extraTile;
+    bool extraTile = false;
 };
 
-constexpr ChallengeLayout PUZZLE_LAYOUT{"[SCARY_POTTER_ENDLESS]",
-                                        {20, 62},
-                                        "[SCARY_POTTER]",
-                                        "[PUZZLE_UPSELL_MESSAGE]",
-                                        {20, 150, 500, 200},
-                                        19,
-                                        81,
-                                        false};
+// clang-format off
+constexpr ChallengeLayout PUZZLE_LAYOUT{
+    .windowLabel = "[SCARY_POTTER_ENDLESS]", .window = {.x = 20, .y = 62},
+    .title = "[SCARY_POTTER]", .advert = "[PUZZLE_UPSELL_MESSAGE]",
+    .advertBounds = {.x = 20, .y = 150, .width = 500, .height = 200}, .blankPlaces = 19, .rowHeight = 81};
 constexpr ChallengeLayout SURVIVAL_LAYOUT{
-    "[SURVIVAL_POOL_ENDLESS]", {20, 100}, "[PICK_AREA]", "[SURVIVAL_UPSELL_MESSAGE]",
-    {70, 150, 420, 200},       9,         100,           true};
+    .windowLabel = "[SURVIVAL_POOL_ENDLESS]", .window = {.x = 20, .y = 100},
+    .title = "[PICK_AREA]", .advert = "[SURVIVAL_UPSELL_MESSAGE]",
+    .advertBounds = {.x = 70, .y = 150, .width = 420, .height = 200}, .blankPlaces = 9, .rowHeight = 100,
+    .extraTile = true};
+// clang-format on
+
+// The screen's name in the warnings of the parts it leaves out.
+constexpr const char* SCREEN = "challenge screen";
 
 } // namespace
 
@@ -56,22 +60,29 @@ ChallengeScreen::ChallengeScreen(HixApp& theApp, Board* theBoard) : app(theApp),
     mTitleFont->setScale(0.7);
     mTitleFont->setColor(1, 220.0 / 255, 220.0 / 255, 220.0 / 255);
 
+    // The labels' font is the title screen's, which may be damaged: the window and the back button
+    // work without their labels.
+    framework::FontManager& fonts = app.fontManager();
+    std::shared_ptr<framework::FontInst> windowFont =
+        ScreenPart::Font(fonts, SCREEN, "label on its window", HixFonts::FONT_TESKANERUV16);
     mStartButton = std::make_unique<framework::ImageButtonWidget>(StartGame, this);
     mStartButton->mUpImage =
-        MakeWindowImage(HixImages::IMAGE_CHALLENGE_WINDOW, 42.0 / 255, 42.0 / 255, 90.0 / 255);
+        MakeWindowImage(HixImages::IMAGE_CHALLENGE_WINDOW, windowFont, 42.0 / 255, 42.0 / 255, 90.0 / 255);
     mStartButton->mDisabledImage = UIImages::Share(*mStartButton->mUpImage);
-    mStartButton->mDownImage =
-        MakeWindowImage(HixImages::IMAGE_CHALLENGE_WINDOW_HIGHLIGHT, 250.0 / 255, 40.0 / 255, 40.0 / 255);
+    mStartButton->mDownImage = MakeWindowImage(HixImages::IMAGE_CHALLENGE_WINDOW_HIGHLIGHT, windowFont,
+                                               250.0 / 255, 40.0 / 255, 40.0 / 255);
     mStartButton->mOverImage = UIImages::Share(*mStartButton->mDownImage);
     mStartButton->mDownOffset = {1, 1};
     mStartButton->resize(layout.window.x, layout.window.y, 80, 81);
 
     mBackToMenuButton = std::make_unique<framework::CButtonWidget>(BackToMenu, this);
-    auto backFont = app.fontManager().getFontInst(HixFonts::FONT_TESKANERUV16);
-    backFont->setScale(0.6);
     mBackToMenuButton->setColor(framework::CButtonWidget::COLOR_LABEL,
                                 framework::Color::RGB(218.0 / 255, 184.0 / 255, 33.0 / 255));
-    mBackToMenuButton->setFont(backFont);
+    if (auto backFont =
+            ScreenPart::Font(fonts, SCREEN, "label on its back button", HixFonts::FONT_TESKANERUV16)) {
+        backFont->setScale(0.6);
+        mBackToMenuButton->setFont(backFont);
+    }
     mBackToMenuButton->setLabel(strings.translateString("[BACK_TO_MENU]"));
     mBackToMenuButton->resize(20, 360, 75, 18);
 
@@ -93,11 +104,14 @@ ChallengeScreen::ChallengeScreen(HixApp& theApp, Board* theBoard) : app(theApp),
     }
 }
 
-std::unique_ptr<framework::ImageInst> ChallengeScreen::MakeWindowImage(const char* imageId, double red,
-                                                                       double green, double blue) {
+std::unique_ptr<framework::ImageInst>
+ChallengeScreen::MakeWindowImage(const char* imageId, const std::shared_ptr<framework::FontInst>& font,
+                                 double red, double green, double blue) {
     auto image = UIImages::Blank(80, 81);
     image->graphics().drawImage(*app.imageManager().getImageInst(imageId), 0, 0);
-    auto font = app.fontManager().getFontInst(HixFonts::FONT_TESKANERUV16);
+    if (!font) {
+        return image;
+    }
     font->setScale(0.6);
     framework::StringRenderable label(0);
     label.setColor(1, red, green, blue);

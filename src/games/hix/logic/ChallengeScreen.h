@@ -57,8 +57,11 @@ public:
     std::unique_ptr<framework::ImageInst> mBackToMenuImage;
 
 private:
-    std::unique_ptr<framework::ImageInst> MakeWindowImage(const char* imageId, double red, double green,
-                                                          double blue);
+    // The window's picture with its label in the font and the colour, or the picture alone without
+    // a font.
+    std::unique_ptr<framework::ImageInst> MakeWindowImage(const char* imageId,
+                                                          const std::shared_ptr<framework::FontInst>& font,
+                                                          double red, double green, double blue);
 
     std::unique_ptr<framework::ImageInst> mBlankImage;
     std::shared_ptr<framework::FontInst> mTitleFont;

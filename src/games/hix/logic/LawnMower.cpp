@@ -99,6 +99,7 @@ void LawnMower::StartMower() {
     mReanim->setAnimRate(70);
     app->foleyManager().playFoley(HixFoleyType::LAWNMOWER);
     mBoard->mWaveRowGotLawnMowered[mRow] = mBoard->mCurrentWave;
+    ++mBoard->mTriggeredLawnMowers;
     mMowerState = MOWER_TRIGGERED;
 }
 

@@ -30,27 +30,30 @@ namespace {
 struct StyleRow {
     int32_t duration;
     platform::Rectangle box;
-    int32_t band;
+    int32_t band = 0;
 };
-constexpr platform::Rectangle kWholeScreen{0, 0, 540, 405};
-constexpr platform::Rectangle kTutorialBox{0, 270, 540, 100};
-constexpr platform::Rectangle kHintBox{0, 350, 540, 50};
+constexpr int32_t STAY = MessageWidget::DURATION_STAY;
+constexpr platform::Rectangle kWholeScreen{.width = 540, .height = 405};
+constexpr platform::Rectangle kTutorialBox{.y = 270, .width = 540, .height = 100};
+constexpr platform::Rectangle kHintBox{.y = 350, .width = 540, .height = 50};
+constexpr platform::Rectangle kMiddleBox{.y = 170, .width = 540, .height = 100};
+constexpr platform::Rectangle kHouseNameBox{.y = 300, .width = 540, .height = 55};
 constexpr StyleRow kStyles[] = {
-    {500, kTutorialBox, 100},                          // MESSAGE_STYLE_TUTORIAL_LEVEL1
-    {MessageWidget::DURATION_STAY, kTutorialBox, 100}, // MESSAGE_STYLE_TUTORIAL_LEVEL1_STAY
-    {500, kTutorialBox, 100},                          // MESSAGE_STYLE_TUTORIAL_LEVEL2
-    {500, kTutorialBox, 100},                          // MESSAGE_STYLE_TUTORIAL_LATER
-    {MessageWidget::DURATION_STAY, kTutorialBox, 100}, // MESSAGE_STYLE_TUTORIAL_LATER_STAY
-    {1500, kWholeScreen, 0},                           // MESSAGE_STYLE_HINT_LONG
-    {500, kHintBox, 50},                               // MESSAGE_STYLE_HINT_FAST
-    {MessageWidget::DURATION_STAY, kHintBox, 50},      // MESSAGE_STYLE_HINT_STAY
-    {500, kWholeScreen, 0},                            // MESSAGE_STYLE_HINT_TALL_FAST
-    {500, kWholeScreen, 0},                            // MESSAGE_STYLE_HINT_TALL_UNLOCKMESSAGE
-    {1500, kWholeScreen, 0},                           // MESSAGE_STYLE_HINT_TALL_LONG
-    {1500, {0, 170, 540, 100}, 100},                   // MESSAGE_STYLE_BIG_MIDDLE
-    {500, kWholeScreen, 0},                            // MESSAGE_STYLE_BIG_MIDDLE_FAST
-    {250, {0, 300, 540, 55}, 0},                       // MESSAGE_STYLE_HOUSE_NAME
-    {750, kWholeScreen, 0},                            // MESSAGE_STYLE_HUGE_WAVE
+    {.duration = 500, .box = kTutorialBox, .band = 100},  // MESSAGE_STYLE_TUTORIAL_LEVEL1
+    {.duration = STAY, .box = kTutorialBox, .band = 100}, // MESSAGE_STYLE_TUTORIAL_LEVEL1_STAY
+    {.duration = 500, .box = kTutorialBox, .band = 100},  // MESSAGE_STYLE_TUTORIAL_LEVEL2
+    {.duration = 500, .box = kTutorialBox, .band = 100},  // MESSAGE_STYLE_TUTORIAL_LATER
+    {.duration = STAY, .box = kTutorialBox, .band = 100}, // MESSAGE_STYLE_TUTORIAL_LATER_STAY
+    {.duration = 1500, .box = kWholeScreen},              // MESSAGE_STYLE_HINT_LONG
+    {.duration = 500, .box = kHintBox, .band = 50},       // MESSAGE_STYLE_HINT_FAST
+    {.duration = STAY, .box = kHintBox, .band = 50},      // MESSAGE_STYLE_HINT_STAY
+    {.duration = 500, .box = kWholeScreen},               // MESSAGE_STYLE_HINT_TALL_FAST
+    {.duration = 500, .box = kWholeScreen},               // MESSAGE_STYLE_HINT_TALL_UNLOCKMESSAGE
+    {.duration = 1500, .box = kWholeScreen},              // MESSAGE_STYLE_HINT_TALL_LONG
+    {.duration = 1500, .box = kMiddleBox, .band = 100},   // MESSAGE_STYLE_BIG_MIDDLE
+    {.duration = 500, .box = kWholeScreen},               // MESSAGE_STYLE_BIG_MIDDLE_FAST
+    {.duration = 250, .box = kHouseNameBox},              // MESSAGE_STYLE_HOUSE_NAME
+    {.duration = 750, .box = kWholeScreen},               // MESSAGE_STYLE_HUGE_WAVE
 };
 
 const StyleRow& styleRow(int32_t theStyle) {

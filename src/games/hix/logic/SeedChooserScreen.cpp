@@ -1,6 +1,7 @@
 #include "games/hix/logic/SeedChooserScreen.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "platform/Bitmap.h"
@@ -26,6 +27,8 @@
 #include "games/hix/logic/SeedBank.h"
 #include "games/hix/logic/SeedPacket.h"
 #include "games/hix/logic/SeedPicture.h"
+#include "games/hix/logic/UI/DeferredRelease.h"
+#include "games/hix/logic/UI/ScreenPart.h"
 #include "games/hix/logic/UI/ToolTipWidget.h"
 #include "games/hix/resources/HixFonts.h"
 #include "games/hix/resources/HixImages.h"
@@ -52,32 +55,41 @@ SeedChooserScreen::SeedChooserScreen(HixApp* theApp, Board* theBoard) : app(theA
         std::shared_ptr<framework::FontInst> font = fonts.getFontInst(HixFonts::FONT_DWARVENRUVCRAFT18YELLOW);
         font->setScale(0.7);
         const std::string caption = strings.translateString("[LETS_ROCK_BUTTON]");
-        mStartButton->mUpImage = MakeButton(HixImages::IMAGE_SEEDCHOOSER_BUTTON, *font, caption);
+        mStartButton->mUpImage = MakeButton(HixImages::IMAGE_SEEDCHOOSER_BUTTON, font.get(), caption);
         font->setColor(1, 1.5, 1.5, 1.5);
-        mStartButton->mDownImage = MakeGlowButton(HixImages::IMAGE_SEEDCHOOSER_BUTTON,
-                                                  HixImages::IMAGE_SEEDCHOOSER_BUTTON_GLOW, *font, caption);
-        mStartButton->mOverImage = MakeGlowButton(HixImages::IMAGE_SEEDCHOOSER_BUTTON,
-                                                  HixImages::IMAGE_SEEDCHOOSER_BUTTON_GLOW, *font, caption);
+        mStartButton->mDownImage =
+            MakeGlowButton(HixImages::IMAGE_SEEDCHOOSER_BUTTON, HixImages::IMAGE_SEEDCHOOSER_BUTTON_GLOW,
+                           font.get(), caption);
+        mStartButton->mOverImage =
+            MakeGlowButton(HixImages::IMAGE_SEEDCHOOSER_BUTTON, HixImages::IMAGE_SEEDCHOOSER_BUTTON_GLOW,
+                           font.get(), caption);
         mStartButton->mDownOffset = {1, 1};
         font->setColor(1, 64.0 / 255, 64.0 / 255, 64.0 / 255);
         mStartButton->mDisabledImage =
-            MakeButton(HixImages::IMAGE_SEEDCHOOSER_BUTTON_DISABLED, *font, caption);
+            MakeButton(HixImages::IMAGE_SEEDCHOOSER_BUTTON_DISABLED, font.get(), caption);
         mStartButton->resize(115, 715, 105, 28);
         mStartButton->setDisabled(true);
     }
 
     mLawnViewButton = std::make_unique<framework::ImageButtonWidget>(Lawn_View, this);
     {
-        std::shared_ptr<framework::FontInst> font = fonts.getFontInst(HixFonts::FONT_TESKANERUV16);
-        font->setScale(0.6);
-        font->setColor(1, 42.0 / 255, 42.0 / 255, 90.0 / 255);
+        // The title screen's font, which may be damaged: without it the button shows its picture alone.
+        std::shared_ptr<framework::FontInst> font = ScreenPart::Font(
+            fonts, "seed chooser", "caption on its lawn view button", HixFonts::FONT_TESKANERUV16);
+        if (font) {
+            font->setScale(0.6);
+            font->setColor(1, 42.0 / 255, 42.0 / 255, 90.0 / 255);
+        }
         const std::string caption = strings.translateString("[VIEW_LAWN]");
-        mLawnViewButton->mUpImage = MakeButton(HixImages::IMAGE_SEEDCHOOSER_BUTTON2, *font, caption);
-        mLawnViewButton->mDisabledImage = MakeButton(HixImages::IMAGE_SEEDCHOOSER_BUTTON2, *font, caption);
-        mLawnViewButton->mDownImage = MakeGlowButton(
-            HixImages::IMAGE_SEEDCHOOSER_BUTTON2, HixImages::IMAGE_SEEDCHOOSER_BUTTON2_GLOW, *font, caption);
-        mLawnViewButton->mOverImage = MakeGlowButton(
-            HixImages::IMAGE_SEEDCHOOSER_BUTTON2, HixImages::IMAGE_SEEDCHOOSER_BUTTON2_GLOW, *font, caption);
+        mLawnViewButton->mUpImage = MakeButton(HixImages::IMAGE_SEEDCHOOSER_BUTTON2, font.get(), caption);
+        mLawnViewButton->mDisabledImage =
+            MakeButton(HixImages::IMAGE_SEEDCHOOSER_BUTTON2, font.get(), caption);
+        mLawnViewButton->mDownImage =
+            MakeGlowButton(HixImages::IMAGE_SEEDCHOOSER_BUTTON2, HixImages::IMAGE_SEEDCHOOSER_BUTTON2_GLOW,
+                           font.get(), caption);
+        mLawnViewButton->mOverImage =
+            MakeGlowButton(HixImages::IMAGE_SEEDCHOOSER_BUTTON2, HixImages::IMAGE_SEEDCHOOSER_BUTTON2_GLOW,
+                           font.get(), caption);
         mLawnViewButton->mDownOffset = {1, 1};
         mLawnViewButton->resize(20, 720, 75, 18);
         if (app->IsAdventureMode() || mBoard->mChallenge->mSurvivalStage == 0) {
@@ -122,9 +134,19 @@ SeedChooserScreen::SeedChooserScreen(HixApp* theApp, Board* theBoard) : app(theA
         std::shared_ptr<framework::FontInst> font = fonts.getFontInst(HixFonts::FONT_DWARVENRUVCRAFT18YELLOW);
         font->setScale(1.2);
         font->setColor(1, 1, 1, 1);
+        const platform::Rectangle box{27, 240, 270, 130};
         mUpsellText = framework::Utils::createStringImage(
             strings.translateString("[SEEDCHOOSER_UPSELL_MESSAGE]"), font,
-            platform::Rectangle{0, 0, 270, 130}, framework::Utils::JUSTIFY_CENTER);
+            platform::Rectangle{0, 0, box.width, box.height}, framework::Utils::JUSTIFY_CENTER);
+        if (mUpsellText != nullptr) {
+            // The text image is only as large as its lines; it is centred in the box, on whole
+            // pixels so that the letters stay sharp.
+            platform::Rectangle text{0, 0, static_cast<double>(mUpsellText->width()),
+                                     static_cast<double>(mUpsellText->height())};
+            framework::Utils::align(text, box, framework::Utils::ALIGN_CENTER,
+                                    framework::Utils::ALIGN_CENTER);
+            mUpsellTextPosition = {std::floor(text.x), std::floor(text.y)};
+        }
     }
     {
         std::shared_ptr<framework::FontInst> font = fonts.getFontInst(HixFonts::FONT_DWARVENRUVCRAFT18YELLOW);
@@ -142,15 +164,32 @@ SeedChooserScreen::SeedChooserScreen(HixApp* theApp, Board* theBoard) : app(theA
 
 SeedChooserScreen::~SeedChooserScreen() = default;
 
+void SeedChooserScreen::Dismiss(HixApp& theApp) {
+    std::shared_ptr<SeedChooserScreen> chooser = std::move(theApp.mSeedChooserScreen);
+    if (!chooser) {
+        return;
+    }
+    framework::CWidgetManager& widgets = theApp.widgetManager();
+    widgets.removeWidget(chooser.get());
+    widgets.removeWidget(chooser->mStartButton.get());
+    widgets.removeWidget(chooser->mLawnViewButton.get());
+    if (chooser->mDialogBox) {
+        widgets.removeWidget(chooser->mDialogBox.get());
+        widgets.removeWidget(chooser->mDialogBox->mOkButton.get());
+        widgets.removeWidget(chooser->mDialogBox->mCancelButton.get());
+    }
+    DeferredRelease::Later(std::move(chooser));
+}
+
 std::unique_ptr<framework::ImageInst> SeedChooserScreen::MakeButton(const char* theImage,
-                                                                    framework::FontInst& theFont,
+                                                                    framework::FontInst* theFont,
                                                                     const std::string& theText) {
     return MakeGlowButton(theImage, nullptr, theFont, theText);
 }
 
 std::unique_ptr<framework::ImageInst> SeedChooserScreen::MakeGlowButton(const char* theImage,
                                                                         const char* theGlowImage,
-                                                                        framework::FontInst& theFont,
+                                                                        framework::FontInst* theFont,
                                                                         const std::string& theText) {
     framework::ImageManager& images = app->imageManager();
     std::unique_ptr<framework::ImageInst> button = images.getImageInst(theImage);
@@ -161,12 +200,15 @@ std::unique_ptr<framework::ImageInst> SeedChooserScreen::MakeGlowButton(const ch
     if (theGlowImage != nullptr) {
         g.drawImage(*images.getImageInst(theGlowImage), 0, 0);
     }
-    // The font keeps the lowered scale for the faces made after this one.
-    while (theFont.stringImageWidth(theText) > button->width() && theFont.scale() > 0.1) {
-        theFont.setScale(theFont.scale() - 0.1);
+    if (theFont == nullptr) {
+        return face;
     }
-    theFont.draw(g, (button->width() - theFont.stringImageWidth(theText)) / 2,
-                 (button->height() - theFont.getHeight()) / 2, framework::Utils::toUTF16(theText));
+    // The font keeps the lowered scale for the faces made after this one.
+    while (theFont->stringImageWidth(theText) > button->width() && theFont->scale() > 0.1) {
+        theFont->setScale(theFont->scale() - 0.1);
+    }
+    theFont->draw(g, (button->width() - theFont->stringImageWidth(theText)) / 2,
+                  (button->height() - theFont->getHeight()) / 2, framework::Utils::toUTF16(theText));
     return face;
 }
 
@@ -574,7 +616,7 @@ void SeedChooserScreen::draw(framework::Graphics2D& g) {
     if (mBoard->mLevel > 12 || app->IsSurvivalMode()) {
         g.drawImage(*mUpsellImage, 15, 242);
         if (mUpsellText != nullptr) {
-            g.drawImage(*mUpsellText, 27, 240);
+            g.drawImage(*mUpsellText, mUpsellTextPosition.x, mUpsellTextPosition.y);
         }
     }
     mToolTip->Draw(g);

@@ -70,6 +70,10 @@ public:
     SeedChooserScreen(HixApp* theApp, Board* theBoard);
     ~SeedChooserScreen() override;
 
+    // Takes the application's chooser, its buttons and its dialog box out of the widget tree and
+    // drops it once the callback running now has returned (often one of its own buttons).
+    static void Dismiss(HixApp& theApp);
+
     void update() override;
     void draw(framework::Graphics2D& g) override;
     void onMouseDown(double x, double y) override;
@@ -107,10 +111,12 @@ public:
     // The bank's size: its slots in use.
     int32_t BankSize() const;
 
-    std::unique_ptr<framework::ImageInst> MakeButton(const char* theImage, framework::FontInst& theFont,
+    // A button face: the picture (and the glow over it) with the caption in the font, or the
+    // picture alone without a font.
+    std::unique_ptr<framework::ImageInst> MakeButton(const char* theImage, framework::FontInst* theFont,
                                                      const std::string& theText);
     std::unique_ptr<framework::ImageInst> MakeGlowButton(const char* theImage, const char* theGlowImage,
-                                                         framework::FontInst& theFont,
+                                                         framework::FontInst* theFont,
                                                          const std::string& theText);
 
     HixApp* app = nullptr;
@@ -139,6 +145,7 @@ private:
     std::unique_ptr<framework::ImageInst> mPacketSilhouette;
     std::unique_ptr<framework::ImageInst> mUpsellImage;
     std::unique_ptr<framework::ImageInst> mUpsellText;
+    platform::Point mUpsellTextPosition;
     std::unique_ptr<framework::ImageInst> mTitle;
     std::map<int32_t, std::unique_ptr<framework::ImageInst>> mPacketImages;
 };

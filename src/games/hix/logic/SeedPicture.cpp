@@ -21,22 +21,38 @@ struct SeedPictureRow {
     SeedPicture::Placement bank;
 };
 
+// clang-format off
 constexpr SeedPictureRow ROWS[] = {
-    {BoardConstants::SEED_PEASHOOTER, HixImages::IMAGE_PEASHOOTERSINGLE, {10, 19, 1}, {5, 14, 0.75}},
-    {BoardConstants::SEED_SUNFLOWER, HixImages::IMAGE_SUNFLOWER, {12, 16, 1}, {7, 11, 0.75}},
-    {BoardConstants::SEED_CHERRYBOMB, HixImages::IMAGE_CHERRYBOMB, {9, 16, 1}, {4, 13, 0.75}},
-    {BoardConstants::SEED_WALLNUT, HixImages::IMAGE_WALLNUT, {13, 15, 1}, {8, 10, 0.75}},
-    {BoardConstants::SEED_SQUASH, HixImages::IMAGE_SQUASH, {10, 13, 1}, {5, 8, 0.75}},
-    {BoardConstants::SEED_SNOWPEA, HixImages::IMAGE_SNOWPEA, {10, 18, 1}, {5, 13, 0.75}},
-    {BoardConstants::SEED_CHOMPER, HixImages::IMAGE_CHOMPER, {8, 12, 0.85}, {3, 7, 0.6}},
-    {BoardConstants::SEED_REPEATER, HixImages::IMAGE_PEASHOOTER, {10, 20, 1}, {5, 15, 0.75}},
-    {BoardConstants::SEED_PUFFSHROOM, HixImages::IMAGE_PUFFSHROOM, {19, 27, 1}, {12, 20, 0.75}},
-    {BoardConstants::SEED_SUNSHROOM, HixImages::IMAGE_SUNSHROOM, {20, 28, 1}, {12, 20, 0.75}},
-    {BoardConstants::SEED_FUMESHROOM, HixImages::IMAGE_FUMESHROOM, {8, 16, 0.95}, {5, 11, 0.65}},
-    {BoardConstants::SEED_GRAVEBUSTER, HixImages::IMAGE_GRAVEDIGGER, {5, 16, 0.85}, {2, 10, 0.6}},
-    {BoardConstants::SEED_LEFTPEATER, HixImages::IMAGE_LEFTFACINGPEASHOOTER, {12, 20, 1}, {9, 10, 0.75}},
-    {BoardConstants::SEED_EXPLODE_O_NUT, HixImages::IMAGE_WALLNUT, {10, 15, 1}, {8, 10, 0.75}},
+    {.type = BoardConstants::SEED_PEASHOOTER, .image = HixImages::IMAGE_PEASHOOTERSINGLE,
+     .large = {.x = 10, .y = 19, .factor = 1}, .bank = {.x = 5, .y = 14, .factor = 0.75}},
+    {.type = BoardConstants::SEED_SUNFLOWER, .image = HixImages::IMAGE_SUNFLOWER,
+     .large = {.x = 12, .y = 16, .factor = 1}, .bank = {.x = 7, .y = 11, .factor = 0.75}},
+    {.type = BoardConstants::SEED_CHERRYBOMB, .image = HixImages::IMAGE_CHERRYBOMB,
+     .large = {.x = 9, .y = 16, .factor = 1}, .bank = {.x = 4, .y = 13, .factor = 0.75}},
+    {.type = BoardConstants::SEED_WALLNUT, .image = HixImages::IMAGE_WALLNUT,
+     .large = {.x = 13, .y = 15, .factor = 1}, .bank = {.x = 8, .y = 10, .factor = 0.75}},
+    {.type = BoardConstants::SEED_SQUASH, .image = HixImages::IMAGE_SQUASH,
+     .large = {.x = 10, .y = 13, .factor = 1}, .bank = {.x = 5, .y = 8, .factor = 0.75}},
+    {.type = BoardConstants::SEED_SNOWPEA, .image = HixImages::IMAGE_SNOWPEA,
+     .large = {.x = 10, .y = 18, .factor = 1}, .bank = {.x = 5, .y = 13, .factor = 0.75}},
+    {.type = BoardConstants::SEED_CHOMPER, .image = HixImages::IMAGE_CHOMPER,
+     .large = {.x = 8, .y = 12, .factor = 0.85}, .bank = {.x = 3, .y = 7, .factor = 0.6}},
+    {.type = BoardConstants::SEED_REPEATER, .image = HixImages::IMAGE_PEASHOOTER,
+     .large = {.x = 10, .y = 20, .factor = 1}, .bank = {.x = 5, .y = 15, .factor = 0.75}},
+    {.type = BoardConstants::SEED_PUFFSHROOM, .image = HixImages::IMAGE_PUFFSHROOM,
+     .large = {.x = 19, .y = 27, .factor = 1}, .bank = {.x = 12, .y = 20, .factor = 0.75}},
+    {.type = BoardConstants::SEED_SUNSHROOM, .image = HixImages::IMAGE_SUNSHROOM,
+     .large = {.x = 20, .y = 28, .factor = 1}, .bank = {.x = 12, .y = 20, .factor = 0.75}},
+    {.type = BoardConstants::SEED_FUMESHROOM, .image = HixImages::IMAGE_FUMESHROOM,
+     .large = {.x = 8, .y = 16, .factor = 0.95}, .bank = {.x = 5, .y = 11, .factor = 0.65}},
+    {.type = BoardConstants::SEED_GRAVEBUSTER, .image = HixImages::IMAGE_GRAVEDIGGER,
+     .large = {.x = 5, .y = 16, .factor = 0.85}, .bank = {.x = 2, .y = 10, .factor = 0.6}},
+    {.type = BoardConstants::SEED_LEFTPEATER, .image = HixImages::IMAGE_LEFTFACINGPEASHOOTER,
+     .large = {.x = 12, .y = 20, .factor = 1}, .bank = {.x = 9, .y = 10, .factor = 0.75}},
+    {.type = BoardConstants::SEED_EXPLODE_O_NUT, .image = HixImages::IMAGE_WALLNUT,
+     .large = {.x = 10, .y = 15, .factor = 1}, .bank = {.x = 8, .y = 10, .factor = 0.75}},
 };
+// clang-format on
 
 const SeedPictureRow& RowOf(int32_t theSeedType) {
     for (const SeedPictureRow& row : ROWS) {
@@ -84,10 +100,10 @@ std::unique_ptr<framework::ImageInst> SeedPicture::ComposePacket(framework::Imag
     framework::Graphics2D& g = picture->graphics();
     g.drawImage(*background, 0, 0);
     std::unique_ptr<framework::ImageInst> plant = MakePlantImage(theImages, theSeedType);
+    // The drawing position is added after the scale: the scale shrinks the plant, not its offset.
     g.pushState();
-    g.translate(thePlacement.x, thePlacement.y);
     g.scale(thePlacement.factor, thePlacement.factor);
-    g.drawImage(*plant, 0, 0);
+    g.drawImage(*plant, thePlacement.x, thePlacement.y);
     g.popState();
     return picture;
 }

@@ -37,6 +37,13 @@ std::vector<uint8_t> LibraryAssets::bytes(const char* name) {
     return std::vector<uint8_t>(span.begin(), span.end());
 }
 
+LibraryAssets::View LibraryAssets::view(const char* name) {
+    if (!has(name)) {
+        return {};
+    }
+    return {mPackage, mPackage->entry(name)};
+}
+
 void LibraryAssets::finish() const {
     if (mMissing.empty()) {
         return;

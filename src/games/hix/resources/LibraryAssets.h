@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,12 @@ public:
     framework::ImageDescriptor::BitmapAsset bitmap(const char* name);
     // A new byte array holding the entry.
     std::vector<uint8_t> bytes(const char* name);
+    // The entry's bytes in the package, which `owner` keeps: no copy.
+    struct View {
+        std::shared_ptr<const void> owner;
+        std::span<const uint8_t> bytes;
+    };
+    View view(const char* name);
 
     // Throws an Error naming the missing assets, if any.
     void finish() const;

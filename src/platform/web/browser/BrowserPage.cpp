@@ -1,10 +1,11 @@
 #include "platform/web/browser/BrowserPage.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
 // The page scripts (web/hix-page.js). Strings they return are allocated with malloc and
-// belong to the caller.
+// belong to the caller. Stored texts cross with their lengths both ways: a NUL is a character.
 extern "C" {
 void hix_page_attach();
 char* hix_page_data_url();
@@ -17,8 +18,8 @@ void hix_page_show_overlay(const uint32_t* rgba, int width, int height, int x, i
                            int clipWidth, int clipHeight);
 void hix_page_set_cursor(int hand);
 void hix_page_fetch(int id, const char* url);
-char* hix_page_storage_read(const char* key);
-char* hix_page_storage_write(const char* key, const char* value);
+char* hix_page_storage_read(const char* key, int keyLength, int* length);
+char* hix_page_storage_write(const char* key, int keyLength, const char* value, int valueLength);
 int hix_page_open_window(const char* url);
 int hix_page_host_available();
 void hix_page_host_call(const char* name, const char* argument);
@@ -42,6 +43,15 @@ namespace {
 std::string take(char* text) {
     std::unique_ptr<char, decltype(&std::free)> owned(text, &std::free);
     return text ? std::string(text) : std::string();
+}
+
+std::string take(char* text, int length) {
+    std::unique_ptr<char, decltype(&std::free)> owned(text, &std::free);
+    return text ? std::string(text, static_cast<size_t>(std::max(length, 0))) : std::string();
+}
+
+int lengthOf(const std::string& text) {
+    return static_cast<int>(text.size());
 }
 
 } // namespace
@@ -85,7 +95,8 @@ void BrowserPage::fetch(int id, const std::string& url) {
 
 WebPage::StorageRead BrowserPage::readStorage(const std::string& key) {
     // The answer's first letter says what follows: a value, nothing, or the problem.
-    std::string answer = take(hix_page_storage_read(key.c_str()));
+    int length = 0;
+    std::string answer = take(hix_page_storage_read(key.data(), lengthOf(key), &length), length);
     StorageRead read;
     if (answer.starts_with("v")) {
         read.value = answer.substr(1);
@@ -98,7 +109,7 @@ WebPage::StorageRead BrowserPage::readStorage(const std::string& key) {
 }
 
 std::string BrowserPage::writeStorage(const std::string& key, const std::string& value) {
-    return take(hix_page_storage_write(key.c_str(), value.c_str()));
+    return take(hix_page_storage_write(key.data(), lengthOf(key), value.data(), lengthOf(value)));
 }
 
 bool BrowserPage::openWindow(const std::string& url) {

@@ -1,5 +1,6 @@
 #include "platform/web/browser/BrowserRuntime.h"
 
+#include <algorithm>
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
@@ -40,8 +41,9 @@ void onRuntime(Work work) {
     }
 }
 
-std::optional<std::string> optionalText(const char* text) {
-    return text ? std::optional<std::string>(text) : std::nullopt;
+std::optional<std::string> optionalText(const char* text, int length) {
+    return text ? std::optional<std::string>(std::in_place, text, static_cast<size_t>(std::max(length, 0)))
+                : std::nullopt;
 }
 
 } // namespace
@@ -114,8 +116,10 @@ EMSCRIPTEN_KEEPALIVE void hix_web_load_failed(int id, const char* problem) {
     platform::onRuntime([&](WebRuntime& r) { r.webLoader().failed(id, problem); });
 }
 
-EMSCRIPTEN_KEEPALIVE void hix_web_host_invoke(const char* name, const char* argument) {
-    platform::onRuntime([&](WebRuntime& r) { r.webHost().invoked(name, platform::optionalText(argument)); });
+// The argument comes with its length: a NUL inside it is part of the text.
+EMSCRIPTEN_KEEPALIVE void hix_web_host_invoke(const char* name, const char* argument, int argumentLength) {
+    platform::onRuntime(
+        [&](WebRuntime& r) { r.webHost().invoked(name, platform::optionalText(argument, argumentLength)); });
 }
 
 EMSCRIPTEN_KEEPALIVE void hix_web_song_length(int song, double lengthMs) {

@@ -198,6 +198,29 @@ TEST_F(ByteFontFixture, IdsWithoutAFontAreNotLoaded) {
               "Font 'IMAGE_ATLAS' is not loaded.");
 }
 
+// A glyph rectangle may reach beyond its atlas on every side: the glyph takes what the atlas holds
+// and stays transparent elsewhere.
+TEST_F(ByteFontFixture, AGlyphLargerThanItsAtlasIsCutWithTheRestTransparent) {
+    LayerRecord layer;
+    layer.tableSize = 66;
+    layer.glyphs = {{65, -2, -1, 20, 10, 0, 0, 20}};
+    addFont("FONT_WIDE", fontBytes({layer}));
+    const framework::CharData& a =
+        app->fontManager().getFontInst("FONT_WIDE")->data()->layerList[0]->mCharData.at(65);
+    ASSERT_TRUE(a.mImage);
+    const Bitmap& pixels = a.mImage->pixels();
+    ASSERT_EQ(pixels.width(), 20);
+    ASSERT_EQ(pixels.height(), 10);
+    const Bitmap source = atlas();
+    for (int y = 0; y < 10; ++y) {
+        for (int x = 0; x < 20; ++x) {
+            const bool inside = x >= 2 && x < 18 && y >= 1 && y < 9;
+            EXPECT_EQ(pixels.getPixel32(x, y), inside ? source.getPixel32(x - 2, y - 1) : 0u)
+                << x << ", " << y;
+        }
+    }
+}
+
 TEST_F(ByteFontFixture, MissingAtlasPassesTheImageErrorAndStoresNothing) {
     LayerRecord layer = mainLayer();
     layer.imageId = "IMAGE_LATER";
@@ -241,8 +264,9 @@ TEST_F(ByteFontFixture, DamagedBytesNameTheFontAndWhatIsWrong) {
         {withGlyph({65536, 0, 0, 1, 1, 0, 0, 1}, 65536), "glyph code 65536"},
         {withGlyph({1, 0, 0, 1, 1, 0, 0, 1}, 65537), "table size 65537 of layer 0 at byte 55 exceeds 65536"},
         {withGlyph({3, 0, 0, 30000, 30000, 0, 0, 1}, 4),
-         "glyph 3 of layer 'Main' is 30000 x 30000 pixels, larger "
-         "than its atlas of 16 x 8"},
+         "would hold more than 4 times the pixels of their atlas"},
+        {withGlyph({3, 0, 0, 40000, 1, 0, 0, 1}, 4),
+         "glyph 3 of layer 'Main' is 40000 x 1 pixels, beyond the 32768 pixels a bitmap may have on a side"},
         {fontBytes({tooMany}), "would hold more than 4 times the pixels of their atlas"},
     };
     int n = 0;

@@ -109,6 +109,24 @@ TEST_F(TXTFontFixture, RunsTheCommandsAndCutsGlyphsFromEachLayersPicture) {
         << "a colour picture keeps its own pixels";
 }
 
+// A glyph rectangle may reach beyond its picture on every side: the glyph takes what the picture
+// holds and stays opaque white elsewhere.
+TEST_F(TXTFontFixture, AGlyphLargerThanItsPictureIsCutWithTheRestOpaqueWhite) {
+    auto data = build("CreateLayer M;LayerSetImage M m;LayerSetImageMap M (A) ((-1 -2 8 7));", {asset()});
+    const framework::CharData& a = data->layerList[0]->mCharData.at(u'A');
+    ASSERT_TRUE(a.mImage);
+    const Bitmap& pixels = a.mImage->pixels();
+    ASSERT_EQ(pixels.width(), 8);
+    ASSERT_EQ(pixels.height(), 7);
+    for (int y = 0; y < 7; ++y) {
+        for (int x = 0; x < 8; ++x) {
+            const bool inside = x >= 1 && x < 7 && y >= 2 && y < 6;
+            EXPECT_EQ(pixels.getPixel32(x, y), inside ? picture().getPixel32(x - 1, y - 2) : 0xFFFFFFFFu)
+                << x << ", " << y;
+        }
+    }
+}
+
 TEST_F(TXTFontFixture, EveryCodeUpToTheHighestHasAGlyphAfterTheBuild) {
     auto data =
         build("CreateLayer M;LayerSetImage M m;LayerSetImageMap M (' ' A) ((0 0 1 1) (1 0 1 1));", {asset()});
@@ -164,8 +182,8 @@ TEST_F(TXTFontFixture, FaultsOfTheDescription) {
         {"(a) b;", "a command starts with the list [a] instead of its name"},
         {"CreateLayer M;", "layer 'M' has no LayerSetImage"},
         {layer + "CreateLayer N;LayerSetImage N n;", "layer 'N' (layer 1) has no picture: 1 given"},
-        {layer + "LayerSetImageMap M (a) ((0 0 7 1));",
-         "glyph 97 of layer 'M' is 7 x 1 pixels, larger than its atlas"},
+        {layer + "LayerSetImageMap M (a) ((0 0 300 300));",
+         "would hold more than 4 times the pixels of their atlas"},
     };
     for (const Case& c : cases) {
         app->resourceManager().setResource("FONT_T", nullptr);

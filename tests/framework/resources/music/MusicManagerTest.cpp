@@ -1,6 +1,8 @@
 #include "framework/resources/music/MusicManager.h"
 
 #include <cmath>
+#include <deque>
+#include <filesystem>
 #include <gtest/gtest.h>
 
 #include "platform/Error.h"
@@ -69,19 +71,33 @@ TEST_F(MusicTest, RegistrationAndPlayErrorsLeaveTheCurrentSong) {
 }
 
 TEST_F(MusicTest, UnreadableSongIsLoggedAndStaysSilent) {
-    platform::log::Capture log;
-    MusicId broken("MUSIC_BROKEN");
-    EXPECT_TRUE(music().registerMusic(broken, "music/none.mp3"));
-    ticks(1);
-    EXPECT_EQ(log.lines(),
-              std::vector<std::string>{"[ERROR]: Unable to load music.\ncannot open music/none.mp3"});
+    // A folder in the song's place opens but fails at its first read.
+    std::filesystem::create_directories(dir.path() / "music" / "folder.mp3");
+    dir.write("music/text.mp3", "not a song");
+    struct Case {
+        const char* file;
+        const char* logged;
+    } cases[] = {
+        {"music/none.mp3", "cannot open music/none.mp3"},
+        {"music/folder.mp3", "cannot read music/folder.mp3 (Is a directory)"},
+        {"music/text.mp3", "Music music/text.mp3: no MP3 frame found"},
+    };
+    std::deque<MusicId> ids;
+    for (const Case& c : cases) {
+        platform::log::Capture log;
+        const MusicId& broken = ids.emplace_back(std::string("MUSIC_BROKEN_") + c.file);
+        EXPECT_TRUE(music().registerMusic(broken, c.file)) << c.file;
+        ticks(1);
+        EXPECT_EQ(log.lines(),
+                  std::vector<std::string>{std::string("[ERROR]: Unable to load music.\n") + c.logged});
 
-    music().playMusic(broken);
-    ticks(3);
-    EXPECT_EQ(music().getPlayingId(), &broken);
-    EXPECT_EQ(channel(), nullptr);
-    music().playMusic(A);
-    EXPECT_TRUE(channel()->playing()) << "the other songs play on";
+        music().playMusic(broken);
+        ticks(3);
+        EXPECT_EQ(music().getPlayingId(), &broken) << c.file;
+        EXPECT_EQ(channel(), nullptr) << c.file;
+        music().playMusic(A);
+        EXPECT_TRUE(channel()->playing()) << c.file << ": the other songs play on";
+    }
 }
 
 TEST_F(MusicTest, FadeEndsByStartingTheQueuedSong) {

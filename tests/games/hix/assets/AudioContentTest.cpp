@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -117,6 +118,50 @@ TEST(AudioContent, EverySoundDecodesCleanlyAtItsLevel) {
         EXPECT_LE(opening, 0.5 * buffer.peak() * kFullScale) << "the first quarter millisecond near the peak";
         EXPECT_LE(std::abs(x.back()), 0.01 * kFullScale);
     }
+}
+
+// The package holds every sound as Ogg Vorbis encoded from the WAV the synthesiser rendered: it
+// decodes (with the game's own decoder, on every backend) to exactly the WAV's samples in number,
+// at its rate and channels, and close to them in content.
+TEST(AudioContent, EveryPackedSoundIsItsRenderedWavEncoded) {
+    auto package =
+        platform::Package::parse(platform::readFileBytes(test::gameDir() / "resources.pak"), "resources.pak");
+    size_t packedBytes = 0;
+    size_t wavBytes = 0;
+    for (const auto& row : HixSoundLoader::ROWS) {
+        SCOPED_TRACE(row.id);
+        std::string name = std::string(row.id).substr(std::string_view("SOUND_").size());
+        std::transform(name.begin(), name.end(), name.begin(),
+                       [](unsigned char c) { return std::tolower(c); });
+        std::vector<uint8_t> wavFile =
+            platform::readFileBytes(std::filesystem::path(HIX_BINARY_DIR) / "audio/sounds" / (name + ".wav"));
+        std::span<const uint8_t> packed = package->entry(row.asset);
+        ASSERT_GE(packed.size(), 4u);
+        EXPECT_EQ(std::string(packed.begin(), packed.begin() + 4), "OggS");
+        packedBytes += packed.size();
+        wavBytes += wavFile.size();
+
+        platform::Pcm wav = platform::decodeSound(wavFile, name + ".wav");
+        platform::Pcm ogg = platform::decodeSound(packed, row.id);
+        EXPECT_EQ(ogg.frames(), wav.frames());
+        EXPECT_EQ(ogg.sampleRate, wav.sampleRate);
+        EXPECT_EQ(ogg.channels, wav.channels);
+        // The same sound: every 10 ms that is not all but silent is as loud within 3 dB (a
+        // perceptual coder keeps what the ear measures, not each sample).
+        std::vector<double> packedChannel = channelOf(ogg.samples, ogg.channels, 0);
+        std::vector<double> wavChannel = channelOf(wav.samples, wav.channels, 0);
+        size_t window = static_cast<size_t>(wav.sampleRate / 100);
+        double worst = 0;
+        for (size_t at = 0; at + window <= std::min(packedChannel.size(), wavChannel.size()); at += window) {
+            double rms = rmsOf(wavChannel, at, window);
+            if (rms > 0.01 * kFullScale) {
+                worst =
+                    std::max(worst, std::abs(hixsynth::toDecibels(rmsOf(packedChannel, at, window) / rms)));
+            }
+        }
+        EXPECT_LE(worst, 3) << "dB apart in the 10 ms that differ most";
+    }
+    EXPECT_LT(packedBytes * 5, wavBytes) << "compressed to a fifth or less";
 }
 
 TEST(AudioContent, EverySongDecodesAndTheLoopingOnesJoinEndToStart) {

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <gtest/gtest.h>
 
+#include "platform/OverlayFont.h"
+
 #include "framework/states/CStateManager.h"
 #include "framework/widgets/CWidgetManager.h"
 
@@ -24,6 +26,32 @@ std::string readFile(const fs::path& file) {
 }
 
 } // namespace
+
+bool showsText(const platform::Bitmap& screen, const std::string& text, int scale) {
+    const platform::Bitmap glyphs = platform::OverlayFont::render(text, 1 << 20);
+    const int width = glyphs.width() * scale;
+    const int height = glyphs.height() * scale;
+    auto lit = [](uint32_t argb) { return argb == platform::OverlayFont::TEXT_ARGB; };
+    auto matches = [&](int left, int top) {
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                if (lit(glyphs.getPixel32(x / scale, y / scale)) !=
+                    lit(screen.getPixel32(left + x, top + y))) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    };
+    for (int top = 0; top + height <= screen.height(); ++top) {
+        for (int left = 0; left + width <= screen.width(); ++left) {
+            if (matches(left, top)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
 
 GameFixture::GameFixture(const Options& options) {
     static int counter = 0;

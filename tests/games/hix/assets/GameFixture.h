@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Bitmap.h"
 #include "platform/Log.h"
 #include "platform/headless/HeadlessRuntime.h"
 
@@ -43,6 +44,10 @@ public:
     std::vector<uint32_t> keys;
     int presses = 0;
 };
+
+// Whether the screen shows the text as the runtime's built-in font draws it, enlarged `scale`
+// times, somewhere: every pixel of its box lit where a glyph is, and unlit elsewhere.
+bool showsText(const platform::Bitmap& screen, const std::string& text, int scale);
 
 // The game on the headless runtime over a data folder of its own: the built game's texts, main
 // package, songs and (unless left out) resource library, with the shipped configuration changed

@@ -1,5 +1,7 @@
 #include "games/hix/HixApp.h"
 
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 
 #include "framework/resources/foley/FoleyManager.h"
@@ -13,6 +15,7 @@ namespace hix {
 namespace {
 
 using test::GameFixture;
+using test::showsText;
 
 TEST(HixApp, InitLoadsEveryFoleyKindAndRegistersEverySong) {
     GameFixture game({});
@@ -58,14 +61,26 @@ TEST(HixApp, TheModeTestsFollowTheGameMode) {
     }
 }
 
-TEST(HixApp, WithoutItsMainPackageTheGameSaysWhyAndGoesNoFurther) {
-    GameFixture::Options options;
-    options.mainPackage = false;
-    GameFixture game(options);
-    game.startUp();
-    game.ticks(20);
-    EXPECT_TRUE(game.log.contains("[ERROR]: Unable to load the program's own assets 'main.pak'"));
-    EXPECT_EQ(game.stack(), (std::vector<std::string>{HixApp::STATE_LOADING}));
+// Without the title screen's own assets nothing could be drawn with them: the screen says, in
+// the runtime's built-in font, that the game cannot start and names the file.
+TEST(HixApp, WithoutItsMainPackageTheGameSaysWhyOnTheScreenAndGoesNoFurther) {
+    const std::filesystem::path damaged = std::filesystem::temp_directory_path() / "hix-not-a-package.pak";
+    std::ofstream(damaged, std::ios::binary) << std::string(300, 'x');
+    GameFixture::Options missing;
+    missing.mainPackage = false;
+    GameFixture::Options notAPackage;
+    notAPackage.mainPackageFile = damaged.string();
+    for (const GameFixture::Options& options : {missing, notAPackage}) {
+        GameFixture game(options);
+        game.startUp();
+        game.ticks(20);
+        EXPECT_TRUE(game.log.contains("[ERROR]: Unable to load the program's own assets 'main.pak'"));
+        EXPECT_EQ(game.stack(), (std::vector<std::string>{HixApp::STATE_LOADING}));
+        const platform::Bitmap& screen = game.app().screenData();
+        EXPECT_TRUE(showsText(screen, "The game cannot start:", 2));
+        EXPECT_TRUE(showsText(screen, "its file main.pak could not be loaded.", 2));
+    }
+    std::filesystem::remove(damaged);
 }
 
 } // namespace

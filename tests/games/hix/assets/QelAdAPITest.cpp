@@ -4,6 +4,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+#include "platform/KeyCodes.h"
+
 #include "framework/resources/music/MusicManager.h"
 #include "framework/resources/sound/SoundManager.h"
 #include "framework/widgets/CWidgetManager.h"
@@ -353,6 +355,64 @@ TEST(QelAdAPI, ThePagePausesAndResumes) {
     game.page("onPauseOff");
     EXPECT_FALSE(app.isPaused());
     EXPECT_TRUE(app.adAPI->playing()) << "a resume runs the score clock, game or not";
+}
+
+// Three holders stop the score clock: the page's pause, the pause key (both pause the game) and
+// the options panel. Each holds until it lets go itself; none lifts another's hold.
+TEST(QelAdAPI, EachHolderOfTheScoreClockLetsGoOnlyOfItsOwnHold) {
+    struct Case {
+        std::vector<std::string> steps;
+        bool paused;
+        bool clockRuns;
+    };
+    const Case cases[] = {
+        {{"options", "page pause", "page resume"}, false, false},
+        {{"options", "page pause", "page resume", "options end"}, false, true},
+        {{"key", "page pause", "page resume"}, true, false},
+        {{"key", "page pause", "page resume", "key"}, false, true},
+        {{"page pause", "key"}, true, false},
+        {{"page pause", "key", "page resume"}, true, false},
+        {{"page pause", "key", "key"}, true, false},
+        {{"page pause", "key", "page resume", "key"}, false, true},
+        {{"options", "key", "key"}, false, false},
+        {{"options", "key", "options end"}, true, false},
+        {{"options", "key", "options end", "key"}, false, true},
+    };
+    GameFixture::Options options = withQel("true");
+    options.dataXmlEdits.push_back(
+        {"<cheats>\n        <enabled>false</enabled>", "<cheats>\n        <enabled>true</enabled>"});
+    for (const Case& c : cases) {
+        std::string trace;
+        for (const std::string& step : c.steps) {
+            trace += step + "; ";
+        }
+        SCOPED_TRACE(trace);
+        GameFixture game(options);
+        game.startUp();
+        HixApp& app = game.app();
+        QelAdAPI& api = *app.adAPI;
+        api.GameReady(0, 1, [] {});
+        game.page("onGameStart");
+        for (const std::string& step : c.steps) {
+            if (step == "options") {
+                api.pauseBroadcast();
+            } else if (step == "options end") {
+                api.resumeBroadcast();
+            } else if (step == "page pause") {
+                game.page("onPauseOn");
+            } else if (step == "page resume") {
+                game.page("onPauseOff");
+            } else {
+                game.runtime().keyDown(platform::key::BACKQUOTE, '`');
+                game.runtime().keyUp(platform::key::BACKQUOTE);
+            }
+        }
+        EXPECT_EQ(app.isPaused(), c.paused);
+        EXPECT_EQ(app.IsPauseScreenShown(), c.paused);
+        const double before = api.gameTime();
+        game.ticks(10);
+        EXPECT_EQ(api.gameTime(), before + (c.clockRuns ? 100 : 0));
+    }
 }
 
 TEST(QelAdAPI, ThePagesMuteIsAMasterMuteAndItsUnmuteTurnsBothOn) {

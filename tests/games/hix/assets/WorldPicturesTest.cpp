@@ -353,5 +353,41 @@ TEST_F(WorldPictures, TheGridCellsLieOnTheGrassOfBothLawns) {
     }
 }
 
+TEST_F(WorldPictures, NotesKeepTheirScrawlOnThePaperWithAMargin) {
+    // The ink (#3A2A1E) is the only dark colour of a note; around every ink pixel the paper goes on,
+    // opaque, for the margin in all four directions.
+    struct Note {
+        const char* id;
+        int margin;
+    };
+    for (const Note& n :
+         {Note{"IMAGE_ZOMBIENOTE", 10}, Note{"IMAGE_ZOMBIENOTE1", 10}, Note{"IMAGE_ZOMBIENOTE2", 10},
+          Note{"IMAGE_ZOMBIENOTE3", 10}, Note{"IMAGE_ZOMBIENOTE4", 10}, Note{"IMAGE_ZOMBIEFINALNOTE", 10},
+          Note{"IMAGE_ZOMBIENOTESMALL", 3}}) {
+        SCOPED_TRACE(n.id);
+        const platform::Bitmap& note = whole(n.id);
+        auto paper = [&](int x, int y) { return alphaOf(note.getPixel32(x, y)) == 0xFF; };
+        int ink = 0;
+        int off = 0;
+        for (int y = 0; y < note.height(); ++y) {
+            for (int x = 0; x < note.width(); ++x) {
+                uint32_t p = note.getPixel32(x, y);
+                if (alphaOf(p) < 200 || ((p >> 16) & 0xFF) > 90 || ((p >> 8) & 0xFF) > 90 ||
+                    (p & 0xFF) > 90) {
+                    continue;
+                }
+                ++ink;
+                bool inside = paper(x - n.margin, y) && paper(x + n.margin, y) && paper(x, y - n.margin) &&
+                              paper(x, y + n.margin);
+                if (!inside && off++ < 3) {
+                    ADD_FAILURE() << "ink at (" << x << ", " << y << ") within " << n.margin
+                                  << " px of the paper's edge";
+                }
+            }
+        }
+        EXPECT_GT(ink, 20) << "a note without its scrawl";
+    }
+}
+
 } // namespace
 } // namespace hix

@@ -95,6 +95,20 @@ TEST(HixResourcesTest, HoldsOneRowOfTheRightKindForEveryId) {
     EXPECT_STREQ(HixParticles::PARTICLE_ZOMBIEPOLEVALUTHEAD, "PARTICLE_ZOMBIEPOLEVALUTHEAD");
 }
 
+// A sound row reads its bytes in the package, which it keeps alive, rather than a copy of them.
+TEST(HixResourcesTest, SoundRowsAreViewsOfThePackage) {
+    std::shared_ptr<platform::Package> package = packageWithout();
+    std::span<const uint8_t> entry = package->entry(HixSoundLoader::SOUND_AWOOGA_CLASS);
+    auto library = std::make_unique<HixResources>(package);
+    package.reset();
+    auto row = std::dynamic_pointer_cast<framework::SoundDescriptor>(library->table().at("SOUND_AWOOGA"));
+    library.reset();
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->bytes().data(), entry.data());
+    EXPECT_EQ(row->bytes().size(), 1u);
+    EXPECT_EQ(row->bytes()[0], 0) << "the package lives as long as the row";
+}
+
 TEST(HixResourcesTest, AssetsAreNamedAfterLoaderAndConstant) {
     EXPECT_STREQ(HixImageLoader::IMAGE_AWARDGLOW_RGB_CLASS, "HixImageLoader_IMAGE_AWARDGLOW_RGB_CLASS");
     EXPECT_STREQ(HixSoundLoader::SOUND_AWOOGA_CLASS, "HixSoundLoader_SOUND_AWOOGA_CLASS");

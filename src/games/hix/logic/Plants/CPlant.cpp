@@ -253,7 +253,10 @@ void CPlant::UpdateReanimColor() {
         body.useColor = true;
         body.additiveColor = framework::Color{0, flash, flash, flash};
     } else {
+        // The interpolated drawing of the bowling level adds this colour even with the colour
+        // off, so a plant the shovel or a bite has left would stay lit.
         body.useColor = false;
+        body.additiveColor = framework::Color{1, 0, 0, 0};
     }
 }
 

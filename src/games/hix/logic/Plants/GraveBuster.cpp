@@ -55,8 +55,11 @@ void GraveBuster::UpdateGraveBuster() {
             AddEffect("PARTICLE_GRAVEBUSTER", mX + 24, mY + 40, RENDER_LAYER_PARTICLE);
         }
     } else if (mState == STATE_GRAVEBUSTER_EATING && mStateCountdown == 0) {
-        if (GridItem* grave = mBoard->GetGraveStoneAt(mPlantCol, mRow)) {
+        // A grave already gone this tick is still listed until the next delete pass.
+        GridItem* grave = mBoard->GetGraveStoneAt(mPlantCol, mRow);
+        if (grave != nullptr && !grave->mDead) {
             grave->GridItemDie();
+            ++mBoard->mGravesCleared;
         }
         AddEffect("PARTICLE_GRAVEBUSTERDIE", mX + 27, mY + 54, RENDER_LAYER_PARTICLE);
         Die();

@@ -13,27 +13,25 @@ enum class PlantLoop {
     OnceThenIdle,
 };
 
-// One plant kind's set-up: what every kind's constructor reads before its own steps.
+// One plant kind's set-up: what every kind's constructor reads before its own steps. A row names
+// its fields; one it leaves out keeps the default given here.
 struct PlantDefinition {
     int32_t mSeedType;
     int32_t mHealth;
     std::string_view mReanim;
     std::string_view mFirstTrack;
-    PlantLoop mLoop;
+    PlantLoop mLoop = PlantLoop::Always;
     // The body's first rate, a real drawn in [min, max).
-    double mRateMin;
-    double mRateMax;
+    double mRateMin, mRateMax;
     // Where the plant stands from its cell's origin.
-    int32_t mOffsetX;
-    int32_t mOffsetY;
+    int32_t mOffsetX = 0, mOffsetY = 0;
     // The repeated action's period; with mDrawsLaunchCounter the first counter is an integer drawn
     // in min..max, before the animation's rate.
-    int32_t mLaunchRate;
-    bool mDrawsLaunchCounter;
-    int32_t mLaunchMin;
-    int32_t mLaunchMax;
+    int32_t mLaunchRate = 0;
+    bool mDrawsLaunchCounter = false;
+    int32_t mLaunchMin = 0, mLaunchMax = 0;
     // Pea kinds: a second animation of the same id plays the head, attached at "anim_stem".
-    bool mHasHead;
+    bool mHasHead = false;
 
     // The row of the seed kind; any seed the game does not know is set up as a peashooter.
     static const PlantDefinition& Get(int32_t seedType);

@@ -12,16 +12,34 @@ namespace {
 using B = BoardConstants;
 using F = HixFoleyType;
 
+// clang-format off
 const std::array<ShooterDefinition, 6> ROWS{{
-    {B::SEED_PEASHOOTER, true, 35, 35, 0, B::PROJECTILE_PEA, false, 30, 5, &F::THROW, ""},
-    {B::SEED_REPEATER, true, 45, 26, 25, B::PROJECTILE_PEA, false, 30, 5, &F::THROW, ""},
-    {B::SEED_LEFTPEATER, true, 45, 26, 25, B::PROJECTILE_PEA, true, 20, 5, &F::THROW, ""},
-    {B::SEED_SNOWPEA, true, 35, 35, 0, B::PROJECTILE_SNOWPEA, false, 30, 5, &F::SNOW_PEA_SPARKLES,
-     "PARTICLE_SNOWPEAPUFF"},
-    {B::SEED_PUFFSHROOM, false, 35, 29, 0, B::PROJECTILE_PUFF, false, 30, 30, &F::PUFF,
-     "PARTICLE_PUFFSHROOMMUZZLE"},
-    {B::SEED_FUMESHROOM, false, 35, 50, 0, -1, false, 0, 0, &F::FUME, ""},
+    {.mSeedType = B::SEED_PEASHOOTER, .mShootsWithHead = true,
+     .mShotRate = 35, .mShootingTime = 35,
+     .mProjectileType = B::PROJECTILE_PEA, .mOriginX = 30, .mOriginY = 5,
+     .mShotFoley = &F::THROW},
+    {.mSeedType = B::SEED_REPEATER, .mShootsWithHead = true,
+     .mShotRate = 45, .mShootingTime = 26, .mSecondTriggerAt = 25,
+     .mProjectileType = B::PROJECTILE_PEA, .mOriginX = 30, .mOriginY = 5,
+     .mShotFoley = &F::THROW},
+    {.mSeedType = B::SEED_LEFTPEATER, .mShootsWithHead = true,
+     .mShotRate = 45, .mShootingTime = 26, .mSecondTriggerAt = 25,
+     .mProjectileType = B::PROJECTILE_PEA, .mFlyBackwards = true, .mOriginX = 20, .mOriginY = 5,
+     .mShotFoley = &F::THROW},
+    {.mSeedType = B::SEED_SNOWPEA, .mShootsWithHead = true,
+     .mShotRate = 35, .mShootingTime = 35,
+     .mProjectileType = B::PROJECTILE_SNOWPEA, .mOriginX = 30, .mOriginY = 5,
+     .mShotFoley = &F::SNOW_PEA_SPARKLES, .mMuzzleEffect = "PARTICLE_SNOWPEAPUFF"},
+    {.mSeedType = B::SEED_PUFFSHROOM,
+     .mShotRate = 35, .mShootingTime = 29,
+     .mProjectileType = B::PROJECTILE_PUFF, .mOriginX = 30, .mOriginY = 30,
+     .mShotFoley = &F::PUFF, .mMuzzleEffect = "PARTICLE_PUFFSHROOMMUZZLE"},
+    {.mSeedType = B::SEED_FUMESHROOM,
+     .mShotRate = 35, .mShootingTime = 50,
+     .mProjectileType = -1, .mOriginX = 0, .mOriginY = 0,
+     .mShotFoley = &F::FUME},
 }};
+// clang-format on
 
 } // namespace
 

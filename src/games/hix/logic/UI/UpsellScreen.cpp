@@ -11,6 +11,7 @@
 #include "games/hix/HixApp.h"
 #include "games/hix/HostGame.h"
 #include "games/hix/QelAdAPI.h"
+#include "games/hix/logic/UI/ScreenPart.h"
 #include "games/hix/logic/UI/UpsellLink.h"
 #include "games/hix/resources/HixFonts.h"
 #include "games/hix/resources/HixImages.h"
@@ -19,8 +20,9 @@ namespace hix {
 
 UpsellScreen::UpsellScreen(HixApp& theApp, int theType)
     : app(theApp), mType(theType), mUpsellLink(theApp.mUpsellLink) {
-    mUpsellButton = MakeButton(UpsellLink, "[UPSELL_BUY_BUTTON]", 99, 358, 153, 37);
-    mBackToGameButton = MakeButton(BackToGame, "[UPSELL_RETURN_TO_GAME_BUTTON]", 287, 358, 152, 37);
+    mUpsellButton = MakeButton(UpsellLink, "[UPSELL_BUY_BUTTON]", "buy button", 99, 358, 153, 37);
+    mBackToGameButton =
+        MakeButton(BackToGame, "[UPSELL_RETURN_TO_GAME_BUTTON]", "return button", 287, 358, 152, 37);
     switch (mType) {
     case PUZZLE:
         Puzzle();
@@ -36,16 +38,20 @@ UpsellScreen::UpsellScreen(HixApp& theApp, int theType)
 
 UpsellScreen::~UpsellScreen() = default;
 
-std::unique_ptr<framework::CButtonWidget> UpsellScreen::MakeButton(int id, const char* labelKey, double bx,
+std::unique_ptr<framework::CButtonWidget> UpsellScreen::MakeButton(int id, const char* labelKey,
+                                                                   const std::string& part, double bx,
                                                                    double by, double bw, double bh) {
     auto button = std::make_unique<framework::CButtonWidget>(id, this);
-    auto font = app.fontManager().getFontInst(HixFonts::FONT_TESKANERUV16);
-    font->setScale(0.9);
     button->setColor(framework::CButtonWidget::COLOR_LABEL,
                      framework::Color::RGB(25.0 / 255, 30.0 / 255, 200.0 / 255));
     button->setColor(framework::CButtonWidget::COLOR_LABEL_HILITE,
                      framework::Color::RGB(100.0 / 255, 150.0 / 255, 240.0 / 255));
-    button->setFont(font);
+    // The label's font is the title screen's, which may be damaged: the button works without it.
+    if (auto font = ScreenPart::Font(app.fontManager(), "upsell screen", "label on its " + part,
+                                     HixFonts::FONT_TESKANERUV16)) {
+        font->setScale(0.9);
+        button->setFont(font);
+    }
     button->setLabel(app.stringManager().translateString(labelKey));
     button->resize(bx, by, bw, bh);
     return button;

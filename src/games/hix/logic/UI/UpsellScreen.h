@@ -52,8 +52,9 @@ public:
     std::string mUpsellLink;
 
 private:
-    std::unique_ptr<framework::CButtonWidget> MakeButton(int id, const char* labelKey, double x, double y,
-                                                         double w, double h);
+    // A labelled button; `part` names it in the warning when its label's font fails.
+    std::unique_ptr<framework::CButtonWidget>
+    MakeButton(int id, const char* labelKey, const std::string& part, double x, double y, double w, double h);
 
     // Held while the screen is shown: the buy request's continuation holds it weakly, so an answer
     // from the page after the screen was left does nothing.

@@ -26,6 +26,11 @@ struct ZombieKind;
 
 // One zombie of any of the eight kinds, made only by the board (AddZombieInRow, the street
 // preview and vases) and stepped and drawn by its render entry.
+//
+// The implementation is split by concern over three files of this one class: Zombie.cpp (the
+// model, set-up, movement and eating), ZombieDamage.cpp (damage, dropped parts, death and the level
+// award, drawing) and ZombieSpecials.cpp (the vault, the newspaper's rage, rising from a grave,
+// burning and mowing).
 class Zombie : public GameObject {
 public:
     // Phases; plants, projectiles and mowers compare them by these numbers (2 and 3 are unused).

@@ -10,48 +10,81 @@ namespace hix {
 
 namespace {
 
-constexpr int32_t NO_HELM = Zombie::HELMTYPE_NONE;
 constexpr int32_t CONE = Zombie::HELMTYPE_TRAFFIC_CONE;
 constexpr int32_t PAIL = Zombie::HELMTYPE_PAIL;
 constexpr int32_t FOOTBALL_HELMET = Zombie::HELMTYPE_FOOTBALL;
-constexpr int32_t NO_SHIELD = Zombie::SHIELDTYPE_NONE;
 constexpr int32_t DOOR = Zombie::SHIELDTYPE_DOOR;
 constexpr int32_t NEWSPAPER = Zombie::SHIELDTYPE_NEWSPAPER;
 constexpr int32_t WALKING = Zombie::PHASE_ZOMBIE_NORMAL;
 constexpr int32_t PRE_VAULT = Zombie::PHASE_POLEVAULTER_PRE_VAULT;
 constexpr int32_t READING = Zombie::PHASE_NEWSPAPER_READING;
 
-constexpr ZombieKind::Box PLAIN_BOX{25, 0, 28, 77};
+constexpr ZombieKind::Box PLAIN_BOX{.x = 25, .y = 0, .width = 28, .height = 77};
 constexpr std::array<const char*, 2> PLAIN_ARM{"Zombie_outerarm_lower", "Zombie_outerarm_hand"};
-constexpr std::array<const char*, 3> NO_WEAR{nullptr, nullptr, nullptr};
 
 // clang-format off
 constexpr std::array<ZombieKind, ZombieKind::COUNT> ROWS{{
-    {Zombie::ZOMBIE_NORMAL, "REANIM_ZOMBIE", true, 270, NO_HELM, 0, NO_SHIELD, 0, WALKING, false, 527, 27, PLAIN_BOX, -50,
-     PLAIN_ARM, true, "PARTICLE_ZOMBIEHEAD", -15, 15, 0, 0, 0.77, {0.14, 0.68}, 2, 36, NO_WEAR, nullptr},
-    {Zombie::ZOMBIE_FLAG, "REANIM_ZOMBIE", true, 270, NO_HELM, 0, NO_SHIELD, 0, WALKING, true, 540, 0, PLAIN_BOX, -50,
-     PLAIN_ARM, false, "PARTICLE_ZOMBIEHEAD", -15, 15, 0, 0, 0.77, {0.14, 0.68}, 2, 36, NO_WEAR, nullptr},
-    {Zombie::ZOMBIE_TRAFFIC_CONE, "REANIM_ZOMBIE", true, 270, CONE, 370, NO_SHIELD, 0, WALKING, false, 527, 27, PLAIN_BOX, -50,
-     PLAIN_ARM, false, "PARTICLE_ZOMBIEHEAD", -15, 15, 0, 0, 0.77, {0.14, 0.68}, 2, 36,
-     {"anim_cone1", "anim_cone2", "anim_cone3"}, "PARTICLE_ZOMBIETRAFFICCONE"},
-    {Zombie::ZOMBIE_POLEVAULTER, "REANIM_ZOMBIE_POLEVAULTER", false, 500, NO_HELM, 0, NO_SHIELD, 0, PRE_VAULT, true, 590, 7, PLAIN_BOX, -75,
-     {"Zombie_polevaulter_outerarm_lower", "Zombie_outerarm_hand"}, false, "PARTICLE_ZOMBIEPOLEVALUTHEAD",
-     0, 40, -6, -11, 0.68, {0.38, 0.8}, 2, 20, NO_WEAR, nullptr},
-    {Zombie::ZOMBIE_PAIL, "REANIM_ZOMBIE", true, 270, PAIL, 1100, NO_SHIELD, 0, WALKING, false, 527, 27, PLAIN_BOX, -50,
-     PLAIN_ARM, false, "PARTICLE_ZOMBIEHEAD", -15, 15, 0, 0, 0.77, {0.14, 0.68}, 2, 36,
-     {"anim_bucket1", "anim_bucket2", "anim_bucket3"}, "PARTICLE_ZOMBIEPAIL"},
-    {Zombie::ZOMBIE_NEWSPAPER, "REANIM_ZOMBIE_PAPER", false, 270, NO_HELM, 0, NEWSPAPER, 150, READING, true, 540, 0, PLAIN_BOX, -50,
-     {"Zombie_paper_hands", "Zombie_paper_leftarm_lower"}, false, "PARTICLE_ZOMBIENEWSPAPERHEAD", -2, 22,
-     0, 0, 0.63, {0.42, 0}, 1, 36, {"Zombie_paper_paper1", "Zombie_paper_paper2", "Zombie_paper_paper3"},
-     nullptr},
-    {Zombie::ZOMBIE_DOOR, "REANIM_ZOMBIE", true, 270, NO_HELM, 0, DOOR, 1100, WALKING, true, 540, 0, PLAIN_BOX, -50,
-     PLAIN_ARM, false, "PARTICLE_ZOMBIEHEAD", -15, 15, 0, 0, -1, {0.14, 0.68}, 2, 36,
-     {"anim_screendoor1", "anim_screendoor2", "anim_screendoor3"}, nullptr},
-    {Zombie::ZOMBIE_FOOTBALL, "REANIM_ZOMBIE_FOOTBALL", false, 270, FOOTBALL_HELMET, 2800, NO_SHIELD, 0, WALKING, false, 527, 27,
-     {34, 0, 38, 77}, -100, {"Zombie_football_rightarm_lower", "Zombie_football_rightarm_hand"}, false,
-     "PARTICLE_ZOMBIEFOOTBALLHEAD", 4, 40, 0, -16, 0.52, {0.14, 0.68}, 2, 36,
-     {"zombie_football_helmet1", "zombie_football_helmet2", "zombie_football_helmet3"},
-     "PARTICLE_ZOMBIEHELMET"},
+    {.kind = Zombie::ZOMBIE_NORMAL, .bodyReanim = "REANIM_ZOMBIE", .plainBodied = true, .bodyHealth = 270,
+     .startPhase = WALKING, .startX = 527, .startXSpread = 27,
+     .hitBox = PLAIN_BOX, .houseLine = -50,
+     .armTracks = PLAIN_ARM, .throwsArm = true,
+     .headEffect = "PARTICLE_ZOMBIEHEAD", .headDropX = -15, .headDropY = 15,
+     .fallMoment = 0.77, .chewMoments = {0.14, 0.68}, .chewMomentCount = 2, .eatRate = 36},
+    {.kind = Zombie::ZOMBIE_FLAG, .bodyReanim = "REANIM_ZOMBIE", .plainBodied = true, .bodyHealth = 270,
+     .startPhase = WALKING, .ownStartX = true, .startX = 540,
+     .hitBox = PLAIN_BOX, .houseLine = -50,
+     .armTracks = PLAIN_ARM,
+     .headEffect = "PARTICLE_ZOMBIEHEAD", .headDropX = -15, .headDropY = 15,
+     .fallMoment = 0.77, .chewMoments = {0.14, 0.68}, .chewMomentCount = 2, .eatRate = 36},
+    {.kind = Zombie::ZOMBIE_TRAFFIC_CONE, .bodyReanim = "REANIM_ZOMBIE", .plainBodied = true,
+     .bodyHealth = 270, .helmType = CONE, .helmHealth = 370,
+     .startPhase = WALKING, .startX = 527, .startXSpread = 27,
+     .hitBox = PLAIN_BOX, .houseLine = -50,
+     .armTracks = PLAIN_ARM,
+     .headEffect = "PARTICLE_ZOMBIEHEAD", .headDropX = -15, .headDropY = 15,
+     .fallMoment = 0.77, .chewMoments = {0.14, 0.68}, .chewMomentCount = 2, .eatRate = 36,
+     .wearTracks = {"anim_cone1", "anim_cone2", "anim_cone3"}, .helmEffect = "PARTICLE_ZOMBIETRAFFICCONE"},
+    {.kind = Zombie::ZOMBIE_POLEVAULTER, .bodyReanim = "REANIM_ZOMBIE_POLEVAULTER", .bodyHealth = 500,
+     .startPhase = PRE_VAULT, .ownStartX = true, .startX = 590, .startXSpread = 7,
+     .hitBox = PLAIN_BOX, .houseLine = -75,
+     .armTracks = {"Zombie_polevaulter_outerarm_lower", "Zombie_outerarm_hand"},
+     .headEffect = "PARTICLE_ZOMBIEPOLEVALUTHEAD", .headDropX = 0, .headDropY = 40,
+     .imageOffsetX = -6, .imageOffsetY = -11,
+     .fallMoment = 0.68, .chewMoments = {0.38, 0.8}, .chewMomentCount = 2, .eatRate = 20},
+    {.kind = Zombie::ZOMBIE_PAIL, .bodyReanim = "REANIM_ZOMBIE", .plainBodied = true, .bodyHealth = 270,
+     .helmType = PAIL, .helmHealth = 1100,
+     .startPhase = WALKING, .startX = 527, .startXSpread = 27,
+     .hitBox = PLAIN_BOX, .houseLine = -50,
+     .armTracks = PLAIN_ARM,
+     .headEffect = "PARTICLE_ZOMBIEHEAD", .headDropX = -15, .headDropY = 15,
+     .fallMoment = 0.77, .chewMoments = {0.14, 0.68}, .chewMomentCount = 2, .eatRate = 36,
+     .wearTracks = {"anim_bucket1", "anim_bucket2", "anim_bucket3"}, .helmEffect = "PARTICLE_ZOMBIEPAIL"},
+    {.kind = Zombie::ZOMBIE_NEWSPAPER, .bodyReanim = "REANIM_ZOMBIE_PAPER", .bodyHealth = 270,
+     .shieldType = NEWSPAPER, .shieldHealth = 150,
+     .startPhase = READING, .ownStartX = true, .startX = 540,
+     .hitBox = PLAIN_BOX, .houseLine = -50,
+     .armTracks = {"Zombie_paper_hands", "Zombie_paper_leftarm_lower"},
+     .headEffect = "PARTICLE_ZOMBIENEWSPAPERHEAD", .headDropX = -2, .headDropY = 22,
+     .fallMoment = 0.63, .chewMoments = {0.42, 0}, .chewMomentCount = 1, .eatRate = 36,
+     .wearTracks = {"Zombie_paper_paper1", "Zombie_paper_paper2", "Zombie_paper_paper3"}},
+    {.kind = Zombie::ZOMBIE_DOOR, .bodyReanim = "REANIM_ZOMBIE", .plainBodied = true, .bodyHealth = 270,
+     .shieldType = DOOR, .shieldHealth = 1100,
+     .startPhase = WALKING, .ownStartX = true, .startX = 540,
+     .hitBox = PLAIN_BOX, .houseLine = -50,
+     .armTracks = PLAIN_ARM,
+     .headEffect = "PARTICLE_ZOMBIEHEAD", .headDropX = -15, .headDropY = 15,
+     .fallMoment = -1, .chewMoments = {0.14, 0.68}, .chewMomentCount = 2, .eatRate = 36,
+     .wearTracks = {"anim_screendoor1", "anim_screendoor2", "anim_screendoor3"}},
+    {.kind = Zombie::ZOMBIE_FOOTBALL, .bodyReanim = "REANIM_ZOMBIE_FOOTBALL", .bodyHealth = 270,
+     .helmType = FOOTBALL_HELMET, .helmHealth = 2800,
+     .startPhase = WALKING, .startX = 527, .startXSpread = 27,
+     .hitBox = {.x = 34, .y = 0, .width = 38, .height = 77}, .houseLine = -100,
+     .armTracks = {"Zombie_football_rightarm_lower", "Zombie_football_rightarm_hand"},
+     .headEffect = "PARTICLE_ZOMBIEFOOTBALLHEAD", .headDropX = 4, .headDropY = 40,
+     .imageOffsetY = -16,
+     .fallMoment = 0.52, .chewMoments = {0.14, 0.68}, .chewMomentCount = 2, .eatRate = 36,
+     .wearTracks = {"zombie_football_helmet1", "zombie_football_helmet2", "zombie_football_helmet3"},
+     .helmEffect = "PARTICLE_ZOMBIEHELMET"},
 }};
 // clang-format on
 

@@ -3,6 +3,7 @@
 #include "framework/states/IStateManager.h"
 
 #include "games/hix/HixApp.h"
+#include "games/hix/logic/UI/FailureNotice.h"
 
 namespace hix {
 
@@ -11,6 +12,14 @@ void LoadingState::update() {
     // logged where it is loaded.
     if (mApp.mainPackage()) {
         mApp.stateManager().changeState(HixApp::STATE_TITLE_SCREEN);
+    }
+}
+
+void LoadingState::draw(framework::Graphics2D& g) {
+    if (std::optional<std::string> problem = mApp.mainPackageProblem()) {
+        FailureNotice::DrawScreen(
+            g, {"The game cannot start:",
+                std::string("its file ") + HixApp::MAIN_PACKAGE + " could not be loaded.", *problem});
     }
 }
 

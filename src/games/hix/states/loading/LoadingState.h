@@ -14,7 +14,8 @@ public:
 
     void update() override;
     void onPop() override {}
-    void draw(framework::Graphics2D&) override {}
+    // Without the main package the game cannot start: the screen says so and why.
+    void draw(framework::Graphics2D& g) override;
     void onPush() override {}
     void onEnter() override {}
     void onExit() override {}

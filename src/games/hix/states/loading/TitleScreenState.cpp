@@ -1,10 +1,14 @@
 #include "games/hix/states/loading/TitleScreenState.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numbers>
 
+#include "platform/Error.h"
 #include "platform/Package.h"
 #include "platform/Png.h"
+#include "platform/Runtime.h"
 
 #include "framework/graphics/Color.h"
 #include "framework/graphics/Graphics2D.h"
@@ -22,6 +26,7 @@
 
 #include "games/hix/HixApp.h"
 #include "games/hix/QelAdAPI.h"
+#include "games/hix/logic/UI/FailureNotice.h"
 
 namespace hix {
 
@@ -90,38 +95,63 @@ void TitleScreenState::registerAssets() {
     auto bitmap = [package](const std::string& entry) -> framework::ImageDescriptor::BitmapAsset {
         return [package, entry] { return platform::decodePng(package->entry(entry), entry); };
     };
+    // The pictures decode when first asked for; the font's text and the animations are read now.
+    // An asset that fails is named and left out: the screen shows the rest and the game goes on.
+    auto guarded = [this](const char* id, const std::function<void()>& add) {
+        try {
+            add();
+        } catch (const platform::Error& e) {
+            HixApp::log(std::string("The title screen's asset '") + id + "' could not be loaded: " + e.what(),
+                        "ERROR");
+            mMissingAssets.push_back(id);
+        }
+    };
     for (const char* id : kImages) {
         mApp.imageManager().addDescriptor(
             id, std::make_shared<framework::ImageDescriptor>(bitmap(std::string(id) + ".png")));
     }
-    auto text = entryBytes(*package, std::string(kFont) + ".txt");
-    mApp.fontManager().addDescriptor(kFont, std::make_shared<framework::TXTFontDescriptor>(
-                                                std::string(text.begin(), text.end()),
-                                                std::vector<framework::TXTFontDescriptor::BitmapAsset>{
-                                                    bitmap(std::string(kFont) + ".png")}));
+    guarded(kFont, [&] {
+        auto text = entryBytes(*package, std::string(kFont) + ".txt");
+        mApp.fontManager().addDescriptor(kFont, std::make_shared<framework::TXTFontDescriptor>(
+                                                    std::string(text.begin(), text.end()),
+                                                    std::vector<framework::TXTFontDescriptor::BitmapAsset>{
+                                                        bitmap(std::string(kFont) + ".png")}));
+    });
     for (const char* id : {kSprout, kZombieHead}) {
-        mApp.reanimator().loadReanim(id, std::make_shared<framework::XMLReanimDescriptor>(
-                                             entryBytes(*package, std::string(id) + ".xml")));
+        guarded(id, [&] {
+            mApp.reanimator().loadReanim(id, std::make_shared<framework::XMLReanimDescriptor>(
+                                                 entryBytes(*package, std::string(id) + ".xml")));
+        });
     }
 }
 
 void TitleScreenState::onEnter() {
     mEntered = true;
+    mMissingAssets.clear();
     registerAssets();
     framework::ImageManager& images = mApp.imageManager();
     // A damaged picture of the main package was logged by the image manager; the screen shows
     // what it has and the game goes on.
-    titleImg = images.findImageInst("IMAGE_TITLESCREEN");
-    hixLogoImg = images.findImageInst("IMAGE_HIX_LOGO");
-    loaderDirt = images.findImageInst("IMAGE_LOADBAR_DIRT");
-    loadbarGrass = images.findImageInst("IMAGE_LOADBAR_GRASS");
-    imgSodrollcap = images.findImageInst("IMAGE_REANIM_SODROLLCAP");
+    auto find = [&](const char* id) {
+        std::unique_ptr<framework::ImageInst> image = images.findImageInst(id);
+        if (!image) {
+            mMissingAssets.push_back(id);
+        }
+        return image;
+    };
+    titleImg = find("IMAGE_TITLESCREEN");
+    hixLogoImg = find("IMAGE_HIX_LOGO");
+    loaderDirt = find("IMAGE_LOADBAR_DIRT");
+    loadbarGrass = find("IMAGE_LOADBAR_GRASS");
+    imgSodrollcap = find("IMAGE_REANIM_SODROLLCAP");
 
     totalBarWidth = 0.3925 * mApp.appWidth();
 
     if (std::shared_ptr<framework::FontInst> font = mApp.fontManager().findFontInst(kFont)) {
         font->setScale(0.675);
         startButton.setFont(font);
+    } else if (std::find(mMissingAssets.begin(), mMissingAssets.end(), kFont) == mMissingAssets.end()) {
+        mMissingAssets.push_back(kFont);
     }
     startButton.setColor(framework::CButtonWidget::COLOR_LABEL,
                          framework::Color::RGB(218.0 / 255, 184.0 / 255, 33.0 / 255));
@@ -152,6 +182,10 @@ void TitleScreenState::update() {
         return;
     }
     framework::ResourceManager& resources = mApp.resourceManager();
+    if (!resources.isLoading() || resources.hasFailed()) {
+        // The library is in (or will not come): the songs may stream now.
+        platform::Runtime::current().audio().holdSongs(false);
+    }
     // A library whose load failed, or that loaded but could not be opened, never counts as
     // loaded, however far its bytes came.
     if (resources.hasFailed() || (!resources.isLoading() && !resources.library())) {
@@ -178,8 +212,13 @@ void TitleScreenState::update() {
 }
 
 void TitleScreenState::addBarAnimation(double point, bool last) {
-    std::unique_ptr<framework::Reanimation> reanim =
-        mApp.reanimator().createReanimation(last ? kZombieHead : kSprout);
+    const char* id = last ? kZombieHead : kSprout;
+    if (std::find(mMissingAssets.begin(), mMissingAssets.end(), id) != mMissingAssets.end()) {
+        // Named when it failed; the bar grows without it.
+        ++triggerId;
+        return;
+    }
+    std::unique_ptr<framework::Reanimation> reanim = mApp.reanimator().createReanimation(id);
     reanim->setCurrentTrack(last ? "anim_zombie" : "anim_sprout");
     reanim->setX(kBarAnimationX + point * totalBarWidth);
     reanim->setY(kBarAnimationY);
@@ -227,6 +266,16 @@ void TitleScreenState::draw(framework::Graphics2D& g) {
     }
     g.reset();
     mApp.widgetManager().drawScreen(g);
+    if (!mMissingAssets.empty()) {
+        std::string ids;
+        for (const std::string& id : mMissingAssets) {
+            ids += (ids.empty() ? "" : ", ") + id;
+        }
+        FailureNotice::DrawNote(g, std::string("Not loaded from ") + HixApp::MAIN_PACKAGE + ": " + ids);
+    }
+    // The title is the first picture the player sees; the page's own loader covers what comes
+    // before it.
+    platform::Runtime::current().revealDisplay();
 }
 
 void TitleScreenState::buttonRelease(double) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/Geometry.h"
@@ -18,7 +19,8 @@ class HixApp;
 // The title screen: it registers its own assets, loads the resource library behind a loading bar
 // that grows no faster than MINIMUM_LOAD_TIME ticks allow, sprouts an animation at each trigger
 // point, and once everything has loaded waits for the player's click and the host page's session
-// start before the main menu. A library that fails to load is logged and named on the screen.
+// start before the main menu. A library that fails to load is logged and named on the screen; so
+// are the screen's own assets that fail, and the rest still shows.
 class TitleScreenState : public framework::IState, public framework::IButtonListener {
 public:
     static constexpr double MINIMUM_LOAD_TIME = 300;
@@ -66,6 +68,8 @@ private:
 
     HixApp& mApp;
     bool mEntered = false;
+    // Ids of the screen's own assets that could not be loaded, named on the screen.
+    std::vector<std::string> mMissingAssets;
     std::unique_ptr<framework::ImageInst> titleImg;
     std::unique_ptr<framework::ImageInst> hixLogoImg;
     std::unique_ptr<framework::ImageInst> loaderDirt;

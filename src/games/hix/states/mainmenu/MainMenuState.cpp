@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "platform/Error.h"
+
 #include "framework/AppUtils.h"
 #include "framework/graphics/Color.h"
 #include "framework/graphics/Graphics2D.h"
@@ -28,6 +30,7 @@
 #include "games/hix/logic/RuvCommon.h"
 #include "games/hix/logic/UI/DeferredRelease.h"
 #include "games/hix/logic/UI/DialogBox.h"
+#include "games/hix/logic/UI/ScreenPart.h"
 #include "games/hix/logic/UI/UIImages.h"
 #include "games/hix/logic/UI/UpsellLink.h"
 #include "games/hix/resources/HixFonts.h"
@@ -53,6 +56,8 @@ constexpr double MENU_RATE = 20;
 constexpr double HAND_RATE = 30;
 // The moment of the roll-in at which the widgets take the place of the animation's pictures.
 constexpr double SHOW_MENU_TIME = 0.3;
+// The menu's name in the warnings of the parts it leaves out.
+constexpr const char* SCREEN = "main menu";
 
 } // namespace
 
@@ -99,24 +104,74 @@ void MainMenuState::onEnter() {
 
     bool firstEntry = !menuReanim;
     if (firstEntry) {
-        menuReanim = app.reanimator().createReanimation(HixReanims::REANIM_SELECTORSCREEN);
-        menuReanim->setX(0);
-        menuReanim->setY(0);
-        menuReanim->setAnimRate(MENU_RATE);
-        menuReanim->setLoopType(framework::Reanimation::LOOP_TYPE_ONCE_AND_HOLD);
-        menuReanim->setCurrentTrack(TRACK_PLAY);
+        BuildPart("selector animation", [&] {
+            std::unique_ptr<framework::Reanimation> reanim =
+                app.reanimator().createReanimation(HixReanims::REANIM_SELECTORSCREEN);
+            reanim->setX(0);
+            reanim->setY(0);
+            reanim->setAnimRate(MENU_RATE);
+            reanim->setLoopType(framework::Reanimation::LOOP_TYPE_ONCE_AND_HOLD);
+            reanim->setCurrentTrack(TRACK_PLAY);
+            menuReanim = std::move(reanim);
+        });
         app.foleyManager().playFoley(HixFoleyType::ROLL_IN);
     } else {
         menuReanim->setAnimTime(1);
     }
+    // Without the animation nothing rolls in: the widgets show at once.
+    bool showWidgets = !firstEntry || !menuReanim;
 
+    // The sign of an earlier entry may show another level.
+    mStageImage.reset();
+    mLevelImage.reset();
+    mAdventureButtonImage.reset();
+    mAdventureButtonHighlight.reset();
+    if (app.mLevel != 1) {
+        BuildPart("adventure sign", [&] {
+            framework::ImageManager& images = app.imageManager();
+            GetLevelNumbers();
+            auto plain = MakeStartAdventureButton(
+                *images.getImageInst(HixImages::IMAGE_REANIM_SELECTORSCREEN_ADVENTURE_BUTTON));
+            auto highlight = MakeStartAdventureButton(
+                *images.getImageInst(HixImages::IMAGE_REANIM_SELECTORSCREEN_ADVENTURE_HIGHLIGHT));
+            mAdventureButtonImage = std::move(plain);
+            mAdventureButtonHighlight = std::move(highlight);
+        });
+    }
+    if (menuReanim) {
+        BuildPart("mode pictures on its animation", [&] { SkinAnimation(); });
+    }
+
+    mStartingGameCounter = 0;
+    mStartingGame = false;
+    MakeWidgets(showWidgets);
+    if (showWidgets) {
+        ButtonsOn();
+    }
+}
+
+void MainMenuState::BuildPart(const std::string& part, const std::function<void()>& build) {
+    ScreenPart::Build(SCREEN, part, build);
+}
+
+void MainMenuState::SkinAnimation() {
     framework::ImageManager& images = app.imageManager();
     menuReanim->setTrackVisible(TRACK_WOODSIGN2, false);
     menuReanim->setTrackVisible(TRACK_WOODSIGN3, false);
+    // The animation is kept between entries, and the level may have moved past 1 since the last
+    // one: the sign of this level shows.
+    bool levelOne = app.mLevel == 1;
+    menuReanim->setTrackVisible(TRACK_ADVENTURE, !levelOne);
+    menuReanim->setTrackVisible(TRACK_ADVENTURE_SHADOW, !levelOne);
+    menuReanim->setTrackVisible(TRACK_START_ADVENTURE, levelOne);
+    menuReanim->setTrackVisible(TRACK_START_ADVENTURE_SHADOW, levelOne);
+    if (mAdventureButtonImage) {
+        menuReanim->overrideImage(TRACK_ADVENTURE, UIImages::Share(*mAdventureButtonImage));
+    }
     menuReanim->overrideImage(
         TRACK_RAVIRARUZ,
         images.getImageInst(HixImages::IMAGE_REANIM_SELECTORSCREEN_VUZUZODIDUZ_BUTTON_LOCKED));
-    // The animation is kept between entries, so a mode unlocked since gets its own picture back.
+    // Likewise a mode unlocked since gets its own picture back.
     menuReanim->overrideImage(
         TRACK_CHALLENGES,
         images.getImageInst(app.mPuzzleLocked
@@ -127,98 +182,122 @@ void MainMenuState::onEnter() {
         images.getImageInst(app.mSurvivalLocked
                                 ? HixImages::IMAGE_REANIM_SELECTORSCREEN_SURVIVAL_BUTTON_LOCKED
                                 : HixImages::IMAGE_REANIM_SELECTORSCREEN_SURVIVAL_BUTTON));
-    // Likewise the level may have moved past 1 since the last entry: the sign of this level shows.
-    bool levelOne = app.mLevel == 1;
-    menuReanim->setTrackVisible(TRACK_ADVENTURE, !levelOne);
-    menuReanim->setTrackVisible(TRACK_ADVENTURE_SHADOW, !levelOne);
-    menuReanim->setTrackVisible(TRACK_START_ADVENTURE, levelOne);
-    menuReanim->setTrackVisible(TRACK_START_ADVENTURE_SHADOW, levelOne);
-    if (!levelOne) {
-        GetLevelNumbers();
-        mAdventureButtonImage = MakeStartAdventureButton(
-            *images.getImageInst(HixImages::IMAGE_REANIM_SELECTORSCREEN_ADVENTURE_BUTTON));
-        mAdventureButtonHighlight = MakeStartAdventureButton(
-            *images.getImageInst(HixImages::IMAGE_REANIM_SELECTORSCREEN_ADVENTURE_HIGHLIGHT));
-        menuReanim->overrideImage(TRACK_ADVENTURE, UIImages::Share(*mAdventureButtonImage));
-    }
-
-    mStartingGameCounter = 0;
-    mStartingGame = false;
-    MakeWidgets(!firstEntry);
-    if (!firstEntry) {
-        ButtonsOn();
-    }
 }
 
 void MainMenuState::MakeWidgets(bool visible) {
     ReleaseWidgets();
-    framework::CWidgetManager& widgets = app.widgetManager();
     framework::ImageManager& images = app.imageManager();
 
-    mAdventureButton = std::make_unique<framework::ImageButtonWidget>(GameSelector_Adventure, this);
-    SetAdventurePictures();
-    mAdventureButton->resize(273.4, app.mLevel == 1 ? 43.9 : 53, mAdventureButton->mUpImage->width(), 80);
-
-    mSurvivalButton = std::make_unique<framework::ImageButtonWidget>(GameSelector_Minigame, this);
-    SetPictures(*mSurvivalButton, HixImages::IMAGE_REANIM_SELECTORSCREEN_VUZUZODIDUZ_BUTTON_LOCKED,
-                HixImages::IMAGE_REANIM_SELECTORSCREEN_VUZUZODIDUZ_BUTTON_LOCKED);
-    mSurvivalButton->resize(278.8, 221.4, mSurvivalButton->mUpImage->width(), 50);
-
-    mPuzzleButton = std::make_unique<framework::ImageButtonWidget>(GameSelector_Puzzle, this);
-    if (app.mPuzzleLocked) {
-        SetPictures(*mPuzzleButton, HixImages::IMAGE_REANIM_SELECTORSCREEN_CHALLENGES_BUTTON_LOCKED,
-                    HixImages::IMAGE_REANIM_SELECTORSCREEN_CHALLENGES_BUTTON_LOCKED);
-    } else {
-        SetPictures(*mPuzzleButton, HixImages::IMAGE_REANIM_SELECTORSCREEN_CHALLENGES_BUTTON,
-                    HixImages::IMAGE_REANIM_SELECTORSCREEN_CHALLENGES_HIGHLIGHT);
+    // Each widget is kept only once it is whole, so the menu never touches one it did not make.
+    BuildPart("adventure button", [&] {
+        auto button = std::make_unique<framework::ImageButtonWidget>(GameSelector_Adventure, this);
+        SetAdventurePictures(*button);
+        button->resize(273.4, app.mLevel == 1 ? 43.9 : 53, button->mUpImage->width(), 80);
+        mAdventureButton = std::move(button);
+    });
+    // The three mode buttons: a locked one shows its locked picture in every state.
+    struct ModeButton {
+        const char* part;
+        std::unique_ptr<framework::ImageButtonWidget> MainMenuState::*slot;
+        int id;
+        bool locked;
+        const char* lockedPicture;
+        const char* up;
+        const char* over;
+        double x, y;
+    };
+    const ModeButton modeButtons[] = {
+        {"full edition's button", &MainMenuState::mSurvivalButton, GameSelector_Minigame, true,
+         HixImages::IMAGE_REANIM_SELECTORSCREEN_VUZUZODIDUZ_BUTTON_LOCKED, nullptr, nullptr, 278.8, 221.4},
+        {"puzzle button", &MainMenuState::mPuzzleButton, GameSelector_Puzzle, app.mPuzzleLocked,
+         HixImages::IMAGE_REANIM_SELECTORSCREEN_CHALLENGES_BUTTON_LOCKED,
+         HixImages::IMAGE_REANIM_SELECTORSCREEN_CHALLENGES_BUTTON,
+         HixImages::IMAGE_REANIM_SELECTORSCREEN_CHALLENGES_HIGHLIGHT, 276.8, 171.9},
+        {"survival button", &MainMenuState::mMinigameButton, GameSelector_Survival, app.mSurvivalLocked,
+         HixImages::IMAGE_REANIM_SELECTORSCREEN_SURVIVAL_BUTTON_LOCKED,
+         HixImages::IMAGE_REANIM_SELECTORSCREEN_SURVIVAL_BUTTON,
+         HixImages::IMAGE_REANIM_SELECTORSCREEN_SURVIVAL_HIGHLIGHT, 274.1, 114.8},
+    };
+    for (const ModeButton& mode : modeButtons) {
+        BuildPart(mode.part, [&] {
+            auto button = std::make_unique<framework::ImageButtonWidget>(mode.id, this);
+            if (mode.locked) {
+                SetPictures(*button, mode.lockedPicture, mode.lockedPicture);
+            } else {
+                SetPictures(*button, mode.up, mode.over);
+            }
+            button->resize(mode.x, mode.y, button->mUpImage->width(), 50);
+            this->*mode.slot = std::move(button);
+        });
     }
-    mPuzzleButton->resize(276.8, 171.9, mPuzzleButton->mUpImage->width(), 50);
-
-    mMinigameButton = std::make_unique<framework::ImageButtonWidget>(GameSelector_Survival, this);
-    if (app.mSurvivalLocked) {
-        SetPictures(*mMinigameButton, HixImages::IMAGE_REANIM_SELECTORSCREEN_SURVIVAL_BUTTON_LOCKED,
-                    HixImages::IMAGE_REANIM_SELECTORSCREEN_SURVIVAL_BUTTON_LOCKED);
-    } else {
-        SetPictures(*mMinigameButton, HixImages::IMAGE_REANIM_SELECTORSCREEN_SURVIVAL_BUTTON,
-                    HixImages::IMAGE_REANIM_SELECTORSCREEN_SURVIVAL_HIGHLIGHT);
-    }
-    mMinigameButton->resize(274.1, 114.8, mMinigameButton->mUpImage->width(), 50);
-
-    mUpsellButton = std::make_unique<framework::CButtonWidget>(GameSelector_Upsell, this);
-    auto font = app.fontManager().getFontInst(HixFonts::FONT_TESKANERUV16);
-    font->setScale(0.9);
-    mUpsellButton->setColor(framework::CButtonWidget::COLOR_LABEL, framework::Color::RGB(1, 1, 1));
-    mUpsellButton->setColor(framework::CButtonWidget::COLOR_LABEL_HILITE,
-                            framework::Color::RGB(179.0 / 255, 158.0 / 255, 110.0 / 255));
-    mUpsellButton->setFont(font);
-    mUpsellButton->setLabel(app.stringManager().translateString("[UPSELL_BUY_BUTTON]"));
-    mUpsellButton->resize(17, 110, 190, 30);
-    mWoodSign = images.getImageInst(HixImages::IMAGE_SELECTORSCREEN_WOODSIGN);
-
-    for (framework::CWidget* button :
-         std::vector<framework::CWidget*>{mAdventureButton.get(), mSurvivalButton.get(), mPuzzleButton.get(),
-                                          mMinigameButton.get(), mUpsellButton.get()}) {
+    BuildPart("upsell sign", [&] {
+        auto button = std::make_unique<framework::CButtonWidget>(GameSelector_Upsell, this);
+        auto sign = images.getImageInst(HixImages::IMAGE_SELECTORSCREEN_WOODSIGN);
+        // The sign works without its label's font (the title screen's, which may be damaged).
+        if (auto font = ScreenPart::Font(app.fontManager(), SCREEN, "label on its upsell sign",
+                                         HixFonts::FONT_TESKANERUV16)) {
+            font->setScale(0.9);
+            button->setFont(font);
+        }
+        button->setColor(framework::CButtonWidget::COLOR_LABEL, framework::Color::RGB(1, 1, 1));
+        button->setColor(framework::CButtonWidget::COLOR_LABEL_HILITE,
+                         framework::Color::RGB(179.0 / 255, 158.0 / 255, 110.0 / 255));
+        button->setLabel(app.stringManager().translateString("[UPSELL_BUY_BUTTON]"));
+        button->resize(17, 110, 190, 30);
+        mUpsellButton = std::move(button);
+        mWoodSign = std::move(sign);
+    });
+    for (framework::CWidget* button : Buttons()) {
         button->setDisabled(false);
         button->setVisible(false);
-        widgets.addWidget(button);
+        app.widgetManager().addWidget(button);
     }
 
     // The boxes show the player's own switches, which a master mute of the page leaves alone.
-    mSoundCheckBox = std::make_unique<framework::CheckboxWidget>(
-        Menu_SoundCheckBox, images.getImageInst(HixImages::IMAGE_SELECTORSCREEN_SOUND2),
-        MakeCheckBox(HixImages::IMAGE_SELECTORSCREEN_SOUND1), this);
-    mSoundCheckBox->resize(412, 352, 44, 29);
-    mSoundCheckBox->setChecked(PlayerSwitches::SoundOn(app), false);
-    mMusicCheckBox = std::make_unique<framework::CheckboxWidget>(
-        Menu_MusicCheckBox, images.getImageInst(HixImages::IMAGE_SELECTORSCREEN_MUSIC2),
-        MakeCheckBox(HixImages::IMAGE_SELECTORSCREEN_MUSIC1), this);
-    mMusicCheckBox->resize(480, 350, 43, 31);
-    mMusicCheckBox->setChecked(PlayerSwitches::MusicOn(app), false);
-    for (framework::CWidget* box :
-         std::vector<framework::CWidget*>{mSoundCheckBox.get(), mMusicCheckBox.get()}) {
+    BuildPart("sound switch", [&] {
+        auto box = std::make_unique<framework::CheckboxWidget>(
+            Menu_SoundCheckBox, images.getImageInst(HixImages::IMAGE_SELECTORSCREEN_SOUND2),
+            MakeCheckBox(HixImages::IMAGE_SELECTORSCREEN_SOUND1), this);
+        box->resize(412, 352, 44, 29);
+        box->setChecked(PlayerSwitches::SoundOn(app), false);
+        mSoundCheckBox = std::move(box);
+    });
+    BuildPart("music switch", [&] {
+        auto box = std::make_unique<framework::CheckboxWidget>(
+            Menu_MusicCheckBox, images.getImageInst(HixImages::IMAGE_SELECTORSCREEN_MUSIC2),
+            MakeCheckBox(HixImages::IMAGE_SELECTORSCREEN_MUSIC1), this);
+        box->resize(480, 350, 43, 31);
+        box->setChecked(PlayerSwitches::MusicOn(app), false);
+        mMusicCheckBox = std::move(box);
+    });
+    for (framework::CWidget* box : Boxes()) {
         box->setVisible(visible);
-        widgets.addWidget(box);
+        app.widgetManager().addWidget(box);
     }
+}
+
+std::vector<framework::CWidget*> MainMenuState::Buttons() const {
+    std::vector<framework::CWidget*> made;
+    for (framework::CWidget* button : {static_cast<framework::CWidget*>(mAdventureButton.get()),
+                                       static_cast<framework::CWidget*>(mSurvivalButton.get()),
+                                       static_cast<framework::CWidget*>(mPuzzleButton.get()),
+                                       static_cast<framework::CWidget*>(mMinigameButton.get()),
+                                       static_cast<framework::CWidget*>(mUpsellButton.get())}) {
+        if (button) {
+            made.push_back(button);
+        }
+    }
+    return made;
+}
+
+std::vector<framework::CWidget*> MainMenuState::Boxes() const {
+    std::vector<framework::CWidget*> made;
+    for (framework::CWidget* box : {mSoundCheckBox.get(), mMusicCheckBox.get()}) {
+        if (box) {
+            made.push_back(box);
+        }
+    }
+    return made;
 }
 
 void MainMenuState::ReleaseWidgets() {
@@ -242,18 +321,21 @@ void MainMenuState::SetPictures(framework::ImageButtonWidget& button, const char
     button.doFinger = true;
 }
 
-void MainMenuState::SetAdventurePictures() {
+void MainMenuState::SetAdventurePictures(framework::ImageButtonWidget& button) {
     if (app.mLevel == 1) {
-        SetPictures(*mAdventureButton, HixImages::IMAGE_REANIM_SELECTORSCREEN_STARTADVENTURE_BUTTON1,
+        SetPictures(button, HixImages::IMAGE_REANIM_SELECTORSCREEN_STARTADVENTURE_BUTTON1,
                     HixImages::IMAGE_REANIM_SELECTORSCREEN_STARTADVENTURE_HIGHLIGHT);
         return;
     }
-    mAdventureButton->mUpImage = UIImages::Share(*mAdventureButtonImage);
-    mAdventureButton->mDisabledImage = UIImages::Share(*mAdventureButtonImage);
-    mAdventureButton->mOverImage = UIImages::Share(*mAdventureButtonHighlight);
-    mAdventureButton->mDownImage = UIImages::Share(*mAdventureButtonHighlight);
-    mAdventureButton->mDownOffset = {1, 1};
-    mAdventureButton->doFinger = true;
+    if (!mAdventureButtonImage || !mAdventureButtonHighlight) {
+        throw platform::Error("its sign could not be made");
+    }
+    button.mUpImage = UIImages::Share(*mAdventureButtonImage);
+    button.mDisabledImage = UIImages::Share(*mAdventureButtonImage);
+    button.mOverImage = UIImages::Share(*mAdventureButtonHighlight);
+    button.mDownImage = UIImages::Share(*mAdventureButtonHighlight);
+    button.mDownOffset = {1, 1};
+    button.doFinger = true;
 }
 
 void MainMenuState::GetLevelNumbers() {
@@ -310,10 +392,11 @@ void MainMenuState::update() {
     if (menuReanim) {
         menuReanim->update();
         if (menuReanim->shouldTriggerTimedEvent(SHOW_MENU_TIME)) {
-            framework::ImageManager& images = app.imageManager();
-            menuReanim->overrideImage(
-                TRACK_RAVIRARUZ,
-                images.getImageInst(HixImages::IMAGE_REANIM_SELECTORSCREEN_VUZUZODIDUZ_BUTTON_LOCKED));
+            // A picture that failed on entry leaves the track as it is; the widgets still show.
+            if (auto locked = app.imageManager().findImageInst(
+                    HixImages::IMAGE_REANIM_SELECTORSCREEN_VUZUZODIDUZ_BUTTON_LOCKED)) {
+                menuReanim->overrideImage(TRACK_RAVIRARUZ, std::move(locked));
+            }
             menuReanim->setTrackVisible(TRACK_SURVIVAL, false);
             menuReanim->setTrackVisible(TRACK_CHALLENGES, false);
             menuReanim->setTrackVisible(TRACK_RAVIRARUZ, false);
@@ -321,11 +404,10 @@ void MainMenuState::update() {
             menuReanim->setTrackVisible(TRACK_ADVENTURE, false);
             menuReanim->setTrackVisible(
                 app.mLevel == 1 ? TRACK_ADVENTURE_SHADOW : TRACK_START_ADVENTURE_SHADOW, false);
-            for (framework::CWidget* widget : std::vector<framework::CWidget*>{
-                     mAdventureButton.get(), mSurvivalButton.get(), mPuzzleButton.get(),
-                     mMinigameButton.get(), mUpsellButton.get(), mSoundCheckBox.get(),
-                     mMusicCheckBox.get()}) {
-                widget->setVisible(true);
+            for (const auto& widgets : {Buttons(), Boxes()}) {
+                for (framework::CWidget* widget : widgets) {
+                    widget->setVisible(true);
+                }
             }
         }
     }
@@ -467,10 +549,8 @@ void MainMenuState::StartAdventureIntro() {
 }
 
 void MainMenuState::DisableInput() {
-    for (framework::CWidget* widget : std::vector<framework::CWidget*>{
-             mAdventureButton.get(), mSurvivalButton.get(), mPuzzleButton.get(), mMinigameButton.get(),
-             mUpsellButton.get(), mSoundCheckBox.get(), mMusicCheckBox.get()}) {
-        if (widget) {
+    for (const auto& widgets : {Buttons(), Boxes()}) {
+        for (framework::CWidget* widget : widgets) {
             widget->setDisabled(true);
         }
     }
@@ -508,36 +588,38 @@ void MainMenuState::checkboxChecked(double id, bool checked) {
 }
 
 void MainMenuState::ButtonsOn() {
-    mSoundCheckBox->setDisabled(false);
-    mMusicCheckBox->setDisabled(false);
-    for (framework::CWidget* button :
-         std::vector<framework::CWidget*>{mAdventureButton.get(), mSurvivalButton.get(), mPuzzleButton.get(),
-                                          mMinigameButton.get(), mUpsellButton.get()}) {
+    for (framework::CWidget* box : Boxes()) {
+        box->setDisabled(false);
+    }
+    for (framework::CWidget* button : Buttons()) {
         button->setDisabled(false);
         button->setVisible(true);
     }
-    menuReanim->setTrackVisible(TRACK_SURVIVAL, false);
-    menuReanim->setTrackVisible(TRACK_CHALLENGES, false);
-    menuReanim->setTrackVisible(TRACK_RAVIRARUZ, false);
-    menuReanim->setTrackVisible(app.mLevel == 1 ? TRACK_START_ADVENTURE : TRACK_ADVENTURE, false);
+    ShowButtonTracks(false);
 }
 
 void MainMenuState::ButtonsOff() {
-    mSoundCheckBox->setDisabled(true);
-    mMusicCheckBox->setDisabled(true);
-    mAdventureButton->setDisabled(true);
-    mPuzzleButton->setDisabled(true);
-    mMinigameButton->setDisabled(true);
-    mSurvivalButton->setDisabled(true);
-    for (framework::CWidget* button :
-         std::vector<framework::CWidget*>{mAdventureButton.get(), mSurvivalButton.get(), mPuzzleButton.get(),
-                                          mMinigameButton.get(), mUpsellButton.get()}) {
+    for (framework::CWidget* box : Boxes()) {
+        box->setDisabled(true);
+    }
+    // The upsell button is hidden only, not disabled.
+    for (framework::CWidget* button : Buttons()) {
+        if (button != mUpsellButton.get()) {
+            button->setDisabled(true);
+        }
         button->setVisible(false);
     }
-    menuReanim->setTrackVisible(TRACK_SURVIVAL, true);
-    menuReanim->setTrackVisible(TRACK_CHALLENGES, true);
-    menuReanim->setTrackVisible(TRACK_RAVIRARUZ, true);
-    menuReanim->setTrackVisible(app.mLevel == 1 ? TRACK_START_ADVENTURE : TRACK_ADVENTURE, true);
+    ShowButtonTracks(true);
+}
+
+void MainMenuState::ShowButtonTracks(bool shown) {
+    if (!menuReanim) {
+        return;
+    }
+    menuReanim->setTrackVisible(TRACK_SURVIVAL, shown);
+    menuReanim->setTrackVisible(TRACK_CHALLENGES, shown);
+    menuReanim->setTrackVisible(TRACK_RAVIRARUZ, shown);
+    menuReanim->setTrackVisible(app.mLevel == 1 ? TRACK_START_ADVENTURE : TRACK_ADVENTURE, shown);
 }
 
 void MainMenuState::unlockAllModes() {

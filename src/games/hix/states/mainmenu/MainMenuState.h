@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "framework/resources/images/ImageInst.h"
 #include "framework/resources/reanimator/Reanimation.h"
@@ -101,10 +103,19 @@ public:
     std::unique_ptr<framework::CheckboxWidget> mMusicCheckBox;
 
 private:
+    // Builds one part of the menu; a resource that fails leaves the part out, with a log line
+    // naming it, and the menu shows the rest.
+    static void BuildPart(const std::string& part, const std::function<void()>& build);
+    void SkinAnimation();
     void MakeWidgets(bool visible);
     void ReleaseWidgets();
+    // The buttons and the check boxes that were made.
+    std::vector<framework::CWidget*> Buttons() const;
+    std::vector<framework::CWidget*> Boxes() const;
+    // The animation's pictures of the buttons, which stand in for the widgets while they are off.
+    void ShowButtonTracks(bool shown);
     void SetPictures(framework::ImageButtonWidget& button, const char* up, const char* over);
-    void SetAdventurePictures();
+    void SetAdventurePictures(framework::ImageButtonWidget& button);
     void ShowLockedDialog(const char* header, const char* message);
     void StartAdventureIntro();
     void gameReady();

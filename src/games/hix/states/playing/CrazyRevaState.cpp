@@ -25,6 +25,7 @@
 #include "games/hix/HixMusic.h"
 #include "games/hix/logic/Board.h"
 #include "games/hix/logic/Challenge.h"
+#include "games/hix/logic/UI/ScreenPart.h"
 #include "games/hix/renderables/ImageRenderable.h"
 #include "games/hix/renderables/ReanimationRenderable.h"
 #include "games/hix/renderables/StringRenderable.h"
@@ -114,7 +115,9 @@ void CrazyRevaState::onEnter() {
 
     theButton = std::make_unique<framework::CButtonWidget>(0, this);
     theButton->setColor(framework::CButtonWidget::COLOR_LABEL, framework::Color::RGB(1, 1, 1));
-    theButton->setFont(app.fontManager().getFontInst(HixFonts::FONT_TESKANERUV16));
+    // The click catcher's label is empty: it does without its font (the title screen's, which may
+    // be damaged).
+    theButton->setFont(app.fontManager().findFontInst(HixFonts::FONT_TESKANERUV16));
     theButton->setLabel("");
     theButton->setDisabled(false);
     theButton->setVisible(true);
@@ -130,7 +133,10 @@ void CrazyRevaState::onEnter() {
     mSpeechBubble = std::make_shared<ImageRenderable>(bubble, Board::RENDER_LAYER_ABOVE_UI);
 
     mSpeechTextRenderable = std::make_shared<framework::StringRenderable>(Board::RENDER_LAYER_ABOVE_UI + 1);
-    mSpeechTextRenderable->setFont(app.fontManager().getFontInst(HixFonts::FONT_TESKANERUV16));
+    // Without the title screen's font, which may be damaged, the bubble shows no words: the
+    // talk still runs and the clicks lead on.
+    mSpeechTextRenderable->setFont(ScreenPart::Font(app.fontManager(), "neighbour's talk",
+                                                    "words of his lines", HixFonts::FONT_TESKANERUV16));
     mSpeechTextRenderable->setJustification(framework::StringRenderable::JUSTIFY_CENTER);
     mSpeechTextRenderable->setBounds(195 + o, 20, 180, 95);
     mSpeechTextRenderable->setColor(1, 0, 0, 0);

@@ -29,7 +29,9 @@ void LawnViewState::onEnter() {
     theButton = std::make_unique<framework::CButtonWidget>(0, this);
     theButton->setLabel("");
     theButton->setColor(framework::CButtonWidget::COLOR_LABEL, framework::Color::RGB(1, 1, 1));
-    theButton->setFont(app.fontManager().getFontInst(HixFonts::FONT_TESKANERUV16));
+    // The click catcher's label is empty: it does without its font (the title screen's, which may
+    // be damaged).
+    theButton->setFont(app.fontManager().findFontInst(HixFonts::FONT_TESKANERUV16));
     theButton->setDisabled(true);
     theButton->setVisible(true);
     theButton->resize(0, 0, 540, 405);

@@ -9,12 +9,16 @@
 #include "games/hix/HixMusic.h"
 #include "games/hix/logic/Board.h"
 #include "games/hix/logic/SeedBank.h"
+#include "games/hix/logic/SeedChooserScreen.h"
 #include "games/hix/logic/UI/DeferredRelease.h"
 #include "games/hix/logic/UI/ToolTipWidget.h"
 
 namespace hix {
 
 void LevelIntroState::onEnter() {
+    // A level cheat may come while the seed chooser is up: its chooser belongs to the old lawn, and
+    // the next level must make its own.
+    SeedChooserScreen::Dismiss(app);
     framework::CWidgetManager& widgets = app.widgetManager();
     widgets.removeAllWidgets();
     // The intro may be entered from inside the old board's own callback (its level cheats): it is

@@ -5,7 +5,6 @@
 #include "framework/widgets/CWidgetManager.h"
 
 #include "games/hix/HixApp.h"
-#include "games/hix/HostGame.h"
 #include "games/hix/PlayerSwitches.h"
 #include "games/hix/QelAdAPI.h"
 #include "games/hix/logic/Board.h"
@@ -82,10 +81,7 @@ void OptionsMenuState::onExit() {
     }
     // The exit usually runs inside one of the panel's own button releases.
     DeferredRelease::Later(std::move(panel));
-    // A game ended on the way out (the leave confirmation) keeps its score clock stopped.
-    if (HostGame::IsOpen(app)) {
-        app.adAPI->resumeBroadcast();
-    }
+    app.adAPI->resumeBroadcast();
 }
 
 } // namespace hix

@@ -23,8 +23,8 @@ namespace hix {
 namespace {
 
 struct Spot {
-    int32_t x;
-    int32_t y;
+    int32_t x = 0;
+    int32_t y = 0;
 };
 
 struct SodRow {
@@ -35,9 +35,15 @@ struct SodRow {
 };
 
 constexpr SodRow SOD_ROWS[] = {
-    {1, 1, {{-5, 15}, {0, 0}}, {{20, 260}, {0, 0}}},
-    {2, 2, {{-5, -54}, {-5, 90}}, {{20, 200}, {20, 350}}},
-    {4, 2, {{-7, -118}, {-7, 152}}, {{20, 141}, {20, 412}}},
+    {.level = 1, .count = 1, .rolls = {{.x = -5, .y = 15}}, .dirt = {{.x = 20, .y = 260}}},
+    {.level = 2,
+     .count = 2,
+     .rolls = {{.x = -5, .y = -54}, {.x = -5, .y = 90}},
+     .dirt = {{.x = 20, .y = 200}, {.x = 20, .y = 350}}},
+    {.level = 4,
+     .count = 2,
+     .rolls = {{.x = -7, .y = -118}, {.x = -7, .y = 152}},
+     .dirt = {{.x = 20, .y = 141}, {.x = 20, .y = 412}}},
 };
 
 } // namespace

@@ -13,8 +13,6 @@
 #include "games/hix/logic/LawnMower.h"
 #include "games/hix/logic/SeedBank.h"
 #include "games/hix/logic/SeedChooserScreen.h"
-#include "games/hix/logic/UI/DeferredRelease.h"
-#include "games/hix/logic/UI/DialogBox.h"
 #include "games/hix/logic/UI/ToolTipWidget.h"
 
 namespace hix {
@@ -40,19 +38,8 @@ const framework::MusicId& LevelMusic(const HixApp& app, Board& board) {
 } // namespace
 
 void StartLevelState::onEnter() {
+    SeedChooserScreen::Dismiss(app);
     framework::CWidgetManager& widgets = app.widgetManager();
-    if (std::shared_ptr<SeedChooserScreen> chooser = std::move(app.mSeedChooserScreen)) {
-        widgets.removeWidget(chooser.get());
-        widgets.removeWidget(chooser->mStartButton.get());
-        widgets.removeWidget(chooser->mLawnViewButton.get());
-        if (chooser->mDialogBox) {
-            widgets.removeWidget(chooser->mDialogBox.get());
-            widgets.removeWidget(chooser->mDialogBox->mOkButton.get());
-            widgets.removeWidget(chooser->mDialogBox->mCancelButton.get());
-        }
-        // Often reached from inside one of the chooser's own buttons.
-        DeferredRelease::Later(std::move(chooser));
-    }
     std::shared_ptr<Board> board = app.mBoard;
     if (!board) {
         return;

@@ -447,6 +447,7 @@ TEST_F(BoardWaves, GravesRaiseTheirZombiesAfterTheLastWave) {
     };
     grave(6, 3, 100);
     grave(7, 1, 60);
+    grave(5, 4, 100);
     grave(8, 0, 100);
     board.mCurrentWave = board.mNumWaves - 1;
     board.mZombieCountDown = 1;
@@ -457,11 +458,14 @@ TEST_F(BoardWaves, GravesRaiseTheirZombiesAfterTheLastWave) {
         board.UpdateZombieSpawning();
     }
     EXPECT_EQ(board.mZombies.size(), waveZombies);
+    // A grave eaten earlier in the rising tick is still listed, and its zombie still rises.
+    board.mGridItems[2]->GridItemDie();
     board.UpdateZombieSpawning();
-    ASSERT_EQ(board.mZombies.size(), waveZombies + 2);
+    ASSERT_EQ(board.mZombies.size(), waveZombies + 3);
     // In the graves' order, none from the grave still rising; level 11 has no traffic cones.
     EXPECT_EQ(board.mZombies[waveZombies]->mRow, 3);
-    EXPECT_EQ(board.mZombies[waveZombies + 1]->mRow, 0);
+    EXPECT_EQ(board.mZombies[waveZombies + 1]->mRow, 4);
+    EXPECT_EQ(board.mZombies[waveZombies + 2]->mRow, 0);
     for (size_t i = waveZombies; i < board.mZombies.size(); ++i) {
         EXPECT_EQ(board.mZombies[i]->mZombieType, N);
         EXPECT_EQ(board.mZombies[i]->mFromWave, board.mNumWaves);

@@ -266,9 +266,11 @@ TEST_F(LevelSetUpTest, AMowerRunsOnceAndClearsItsRow) {
     further->mPosX = 300;
     further->mX = 300;
     board->mCurrentWave = 3;
+    EXPECT_EQ(board->mTriggeredLawnMowers, 0);
     mower->Update();
     EXPECT_EQ(mower->mMowerState, LawnMower::MOWER_TRIGGERED);
     EXPECT_EQ(board->mWaveRowGotLawnMowered[2], 3);
+    EXPECT_EQ(board->mTriggeredLawnMowers, 1);
     EXPECT_TRUE(first->IsDeadOrDying());
     EXPECT_DOUBLE_EQ(mower->mPosY, restY + 6);
     for (int i = 0; i < 400 && !mower->mDead; ++i) {
@@ -276,6 +278,9 @@ TEST_F(LevelSetUpTest, AMowerRunsOnceAndClearsItsRow) {
     }
     EXPECT_TRUE(mower->mDead);
     EXPECT_TRUE(further->IsDeadOrDying());
+    EXPECT_EQ(board->mTriggeredLawnMowers, 1) << "a mower counts once, however many it mows";
+    board->FindLawnMowerInRow(1)->StartMower();
+    EXPECT_EQ(board->mTriggeredLawnMowers, 2);
     board->ProcessDeleteQueue();
     EXPECT_EQ(board->FindLawnMowerInRow(2), nullptr);
 }

@@ -4,8 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/Bitmap.h"
 #include "platform/Random.h"
 
+#include "framework/graphics/Graphics2D.h"
 #include "framework/resources/reanimator/Reanimation.h"
 
 #include "games/hix/logic/Zombies/Zombie.h"
@@ -176,6 +178,30 @@ TEST_F(CPlantTest, TheShovelHighlightWinsOverTheEatenFlash) {
     nut.mEatenFlashCountdown = 0;
     nut.UpdateReanimColor();
     EXPECT_FALSE(body.useColor);
+}
+
+// The bowling level draws its plants interpolated, which adds the additive colour whether or not
+// the colour is in use: once the shovel and the eating have left a plant, it looks as it did.
+TEST_F(CPlantTest, APlantLooksAsBeforeOnceTheShovelAndTheFlashHaveLeftIt) {
+    mBoard->mLevel = 5;
+    ASSERT_TRUE(mBoard->IsWallnutBowlingLevel());
+    CPlant& pea = Plant(B::SEED_PEASHOOTER, 2, 2, Half(2));
+    auto picture = [&] {
+        pea.UpdateReanimColor();
+        platform::Bitmap pixels(540, 405, false, 0xFF000000);
+        framework::Graphics2D g(pixels);
+        pea.Draw(g);
+        return pixels;
+    };
+    const platform::Bitmap before = picture();
+    pea.mHighlighted = true;
+    EXPECT_FALSE(picture() == before) << "the highlight shows";
+    pea.mHighlighted = false;
+    EXPECT_TRUE(picture() == before) << "after the shovel";
+    pea.mEatenFlashCountdown = 1;
+    picture();
+    pea.mEatenFlashCountdown = 0;
+    EXPECT_TRUE(picture() == before) << "after the flash";
 }
 
 TEST_F(CPlantTest, MushroomsSleepOnADayLawnAndStillAct) {

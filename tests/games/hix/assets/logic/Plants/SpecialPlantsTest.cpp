@@ -335,10 +335,12 @@ TEST_F(SpecialPlantsTest, AGraveBusterLandsEatsItsGraveForFourHundredTicksSinkin
             EXPECT_FALSE(buster.getDead()) << tick;
         }
         EXPECT_EQ(buster.mY, top - 20 + 19);
+        const int32_t cleared = mBoard->mGravesCleared;
         buster.Update();
         EXPECT_TRUE(buster.getDead());
         EXPECT_TRUE(grave->mDead);
         EXPECT_EQ(buster.mY, top);
+        EXPECT_EQ(mBoard->mGravesCleared, cleared + (graveGone ? 0 : 1)) << "only a grave it ate counts";
     }
 }
 

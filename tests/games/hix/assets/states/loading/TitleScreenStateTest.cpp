@@ -1,8 +1,10 @@
 #include "games/hix/states/loading/TitleScreenState.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sstream>
 
 #include "platform/FileIo.h"
 #include "platform/Package.h"
@@ -21,6 +23,7 @@ namespace hix {
 namespace {
 
 using test::GameFixture;
+using test::showsText;
 
 // The start button's middle, in screen pixels.
 constexpr double kButtonX = 162 + 211.95 / 2;
@@ -101,6 +104,48 @@ TEST(TitleScreen, TheGrassCoversTheBarUpToItsCurrentWidthAndTheCapRollsAtItsEdge
     EXPECT_NE(half[2], full[2]) << "the sod cap at the edge";
 }
 
+// The page keeps its own loader up until the title's first picture: the display is revealed by
+// the title screen's drawing and by nothing before it (the loading state draws nothing).
+TEST(TitleScreen, ItsFirstDrawingRevealsTheDisplay) {
+    GameFixture game(qel(false));
+    game.runtime().setDrawing(true);
+    game.startUp();
+    EXPECT_FALSE(game.runtime().displayRevealed());
+    for (int i = 0; i < 20 && !game.title(); ++i) {
+        EXPECT_FALSE(game.runtime().displayRevealed()) << "tick " << i;
+        game.ticks(1);
+    }
+    ASSERT_TRUE(game.title());
+    game.ticks(1);
+    EXPECT_TRUE(game.runtime().displayRevealed());
+}
+
+// Without its main package no title comes: the display is revealed at once, so that what the
+// screen says shows rather than the page's loader.
+TEST(TitleScreen, AMainPackageThatFailsRevealsTheDisplay) {
+    GameFixture::Options options = qel(false);
+    options.mainPackage = false;
+    GameFixture game(options);
+    game.startUp();
+    game.ticks(5);
+    EXPECT_FALSE(game.title());
+    EXPECT_TRUE(game.runtime().displayRevealed());
+}
+
+// The songs wait for the library: held from the start, let go in the tick it has loaded.
+TEST(TitleScreen, TheSongsStreamOnceTheLibraryIsIn) {
+    GameFixture::Options options = qel(false);
+    options.loadChunkBytes = std::filesystem::file_size(test::gameDir() / "resources.pak") / 20 + 1;
+    GameFixture game(options);
+    enterTitle(game);
+    ASSERT_TRUE(game.app().resourceManager().isLoading());
+    while (game.app().resourceManager().isLoading()) {
+        EXPECT_TRUE(game.runtime().audio().songsHeld());
+        game.ticks(1);
+    }
+    EXPECT_FALSE(game.runtime().audio().songsHeld());
+}
+
 TEST(TitleScreen, TheHostHearsTheLibrarysOwnFractionNotTheBar) {
     GameFixture game(qel(true));
     TitleScreenState& title = enterTitle(game);
@@ -112,7 +157,8 @@ TEST(TitleScreen, TheHostHearsTheLibrarysOwnFractionNotTheBar) {
 
 TEST(TitleScreen, ASlowLibraryHoldsTheBarBackUntilItHasFinished) {
     GameFixture::Options options = qel(false);
-    options.loadChunkBytes = 40000;
+    // A chunk per frame: the library takes some 500 frames, well over the bar's 300 ticks.
+    options.loadChunkBytes = std::filesystem::file_size(test::gameDir() / "resources.pak") / 500 + 1;
     GameFixture game(options);
     TitleScreenState& title = enterTitle(game);
     game.ticks(300);
@@ -234,32 +280,63 @@ TEST(TitleScreen, ALibraryThatFailsIsNamedOnTheScreenAndNeverCompletes) {
     }
 }
 
-TEST(TitleScreen, DamagedPicturesOfTheMainPackageLeaveAScreenThatStillLoadsTheGame) {
-    // The built main package with its title pictures replaced by bytes that are no picture; the
-    // package itself stays whole, so only the pictures fail.
+// The built main package with some entries replaced by bytes that are no picture, font or
+// animation, or left out; the package itself stays whole, so only those assets fail. The title
+// screen names them (in the log and on the screen), shows the rest and still loads the game; the
+// library is not said to have failed.
+TEST(TitleScreen, DamagedAssetsOfTheMainPackageAreNamedAndTheGameStillLoads) {
+    struct Case {
+        std::vector<std::string> damaged;
+        std::vector<std::string> left;
+        std::string named;
+    };
+    const Case cases[] = {
+        {{"IMAGE_TITLESCREEN.png", "IMAGE_LOADBAR_DIRT.png", "IMAGE_REANIM_SODROLLCAP.png"},
+         {},
+         "IMAGE_TITLESCREEN, IMAGE_LOADBAR_DIRT, IMAGE_REANIM_SODROLLCAP"},
+        {{"REANIM_LOADBAR_SPROUT.xml"}, {}, "REANIM_LOADBAR_SPROUT"},
+        {{"FONT_TESKANERUV16.txt"}, {}, "FONT_TESKANERUV16"},
+        {{},
+         {"FONT_TESKANERUV16.txt", "REANIM_LOADBAR_ZOMBIEHEAD.xml"},
+         "FONT_TESKANERUV16, REANIM_LOADBAR_ZOMBIEHEAD"},
+    };
     std::shared_ptr<platform::Package> built =
         platform::Package::parse(platform::readFileBytes(test::gameDir() / "main.pak"), "main.pak");
-    platform::PackageWriter writer;
     const std::vector<uint8_t> garbage(64, 0x5A);
-    for (const std::string& name : built->names()) {
-        const bool damaged = name == "IMAGE_TITLESCREEN.png" || name == "IMAGE_LOADBAR_DIRT.png" ||
-                             name == "IMAGE_REANIM_SODROLLCAP.png";
-        writer.add(name, damaged ? std::span<const uint8_t>(garbage) : built->entry(name));
-    }
     const std::filesystem::path damagedPackage =
         std::filesystem::temp_directory_path() / "hix-damaged-main.pak";
-    const std::vector<uint8_t> bytes = writer.finish();
-    std::ofstream(damagedPackage, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.named);
+        platform::PackageWriter writer;
+        for (const std::string& name : built->names()) {
+            if (std::find(c.left.begin(), c.left.end(), name) != c.left.end()) {
+                continue;
+            }
+            const bool damaged = std::find(c.damaged.begin(), c.damaged.end(), name) != c.damaged.end();
+            writer.add(name, damaged ? std::span<const uint8_t>(garbage) : built->entry(name));
+        }
+        const std::vector<uint8_t> bytes = writer.finish();
+        std::ofstream(damagedPackage, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 
-    GameFixture::Options options = qel(false);
-    options.mainPackageFile = damagedPackage.string();
-    GameFixture game(options);
-    TitleScreenState& title = enterTitle(game);
-    game.ticks(400);
-    EXPECT_TRUE(title.loadingComplete) << "the library loads whatever the title's pictures are";
-    EXPECT_TRUE(game.log.contains("IMAGE_TITLESCREEN"));
-    EXPECT_FALSE(title.startButton.disabled);
+        GameFixture::Options options = qel(false);
+        options.mainPackageFile = damagedPackage.string();
+        GameFixture game(options);
+        TitleScreenState& title = enterTitle(game);
+        game.ticks(400);
+        EXPECT_TRUE(title.loadingComplete) << "the library loads whatever the title's assets are";
+        EXPECT_FALSE(title.startButton.disabled);
+        EXPECT_FALSE(game.log.contains("The resource library could not be loaded"));
+        std::istringstream ids(c.named);
+        for (std::string id; std::getline(ids >> std::ws, id, ',');) {
+            EXPECT_TRUE(game.log.contains("'" + id + "'")) << id;
+        }
+        EXPECT_TRUE(showsText(game.app().screenData(), "Not loaded from main.pak:", 1));
+        // The main menu follows the click.
+        game.click(kButtonX, kButtonY);
+        game.ticks(2);
+        EXPECT_EQ(game.stack(), (std::vector<std::string>{"other"}));
+    }
     std::filesystem::remove(damagedPackage);
 }
 

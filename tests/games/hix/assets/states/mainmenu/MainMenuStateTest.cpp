@@ -1,9 +1,12 @@
 #include "games/hix/states/mainmenu/MainMenuState.h"
 
+#include <cmath>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <tuple>
 #include <unistd.h>
 
+#include "platform/Log.h"
 #include "platform/SilentAudio.h"
 
 #include "framework/resources/images/ImageManager.h"
@@ -17,7 +20,9 @@
 #include "games/hix/QelAdAPI.h"
 #include "games/hix/ScreenFixture.h"
 #include "games/hix/logic/UI/DialogBox.h"
+#include "games/hix/resources/HixFonts.h"
 #include "games/hix/resources/HixImages.h"
+#include "games/hix/resources/HixReanims.h"
 
 namespace hix::test {
 namespace {
@@ -112,6 +117,83 @@ TEST(MainMenuStateTest, ButtonsHaveTheirIdsBoundsAndShowAtThreeTenthsOfTheRollIn
     EXPECT_TRUE(menuOf(game).mSoundCheckBox->visible);
 }
 
+// A resource of the menu that fails leaves out only its part, named in the log: the menu shows
+// the rest, takes its clicks and never touches a widget it did not make.
+TEST(MainMenuStateTest, AResourceThatFailsLeavesOnlyItsPartOut) {
+    enum Damage { FONT, PICTURE, ANIMATION };
+    struct Case {
+        Damage damage;
+        const char* id;
+        const char* logged;
+        std::unique_ptr<framework::CheckboxWidget> MainMenuState::*box;
+        std::unique_ptr<framework::ImageButtonWidget> MainMenuState::*button;
+    };
+    const Case cases[] = {
+        // The title screen's font, from the main package, is the upsell sign's label.
+        {FONT, HixFonts::FONT_TESKANERUV16,
+         "[WARN]: The main menu shows no label on its upsell sign (font FONT_TESKANERUV16): ", nullptr,
+         nullptr},
+        {PICTURE, HixImages::IMAGE_SELECTORSCREEN_SOUND1,
+         "[WARN]: The main menu shows no sound switch: ", &MainMenuState::mSoundCheckBox, nullptr},
+        {PICTURE, HixImages::IMAGE_REANIM_SELECTORSCREEN_SURVIVAL_BUTTON_LOCKED,
+         "[WARN]: The main menu shows no survival button: ", nullptr, &MainMenuState::mMinigameButton},
+        {ANIMATION, HixReanims::REANIM_SELECTORSCREEN,
+         "[WARN]: The main menu shows no selector animation: ", nullptr, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        nlohmann::json record = {{"level", 3}};
+        ScreenFixture game(GameConfig{}, &record);
+        std::vector<std::string> journal;
+        JournalState intro("LevelIntro", &journal);
+        game.app().stateManager().bindState(HixApp::STATE_LEVEL_INTRO, &intro);
+        game.damage(c.id);
+        platform::log::Capture log;
+        MainMenuState& menu = enterMenu(game);
+        EXPECT_TRUE(log.contains(c.logged)) << ::testing::PrintToString(log.lines());
+        EXPECT_EQ(menu.menuReanim == nullptr, c.damage == ANIMATION);
+        std::vector<framework::CWidget*> made;
+        for (auto box : {&MainMenuState::mSoundCheckBox, &MainMenuState::mMusicCheckBox}) {
+            EXPECT_EQ((menu.*box) == nullptr, box == c.box);
+            if (menu.*box) {
+                made.push_back((menu.*box).get());
+            }
+        }
+        for (auto button : {&MainMenuState::mAdventureButton, &MainMenuState::mSurvivalButton,
+                            &MainMenuState::mPuzzleButton, &MainMenuState::mMinigameButton}) {
+            EXPECT_EQ((menu.*button) == nullptr, button == c.button);
+            if (menu.*button) {
+                made.push_back((menu.*button).get());
+            }
+        }
+        ASSERT_TRUE(menu.mUpsellButton);
+        made.push_back(menu.mUpsellButton.get());
+        for (framework::CWidget* widget : made) {
+            EXPECT_TRUE(widget->visible);
+            EXPECT_FALSE(widget->disabled);
+        }
+
+        // The locked dialog switches the menu off and on; a second entry builds it again; the
+        // adventure's intro runs to the level intro.
+        menu.buttonRelease(MainMenuState::GameSelector_Puzzle);
+        EXPECT_TRUE(menu.mShowingDialog);
+        menu.mDialogBox->buttonRelease(DialogBox::Menu_Ok);
+        game.tick(2);
+        EXPECT_FALSE(menu.mShowingDialog);
+        game.changeState(HixApp::STATE_MAIN_MENU);
+        game.tick(2);
+        menu.buttonRelease(MainMenuState::GameSelector_Adventure);
+        game.tick(460);
+        EXPECT_EQ(journal, std::vector<std::string>{"LevelIntro.onEnter"});
+        // The resource's own failure is its manager's one error line.
+        for (const std::string& line : log.lines()) {
+            EXPECT_TRUE(line.find("[ERROR]") == std::string::npos ||
+                        line.starts_with(std::string("[ERROR]: Unable to load resource '") + c.id + "'"))
+                << line;
+        }
+    }
+}
+
 TEST(MainMenuStateTest, TheAdventureSignReadsAreaAndSubLevel) {
     struct Case {
         int level, area, sub;
@@ -150,6 +232,43 @@ TEST(MainMenuStateTest, TheAdventureSignReadsAreaAndSubLevel) {
         game.app().imageManager().getImageInst(HixImages::IMAGE_REANIM_SELECTORSCREEN_STARTADVENTURE_BUTTON1);
     EXPECT_TRUE(samePixels(*menu.mAdventureButton->mUpImage, *start));
     EXPECT_DOUBLE_EQ(menu.mAdventureButton->y, 43.9);
+}
+
+TEST(MainMenuStateTest, TheLevelLineStaysOnItsSignClearOfTheSurvivalSign) {
+    for (int level : {2, 10, 12}) {
+        SCOPED_TRACE(level);
+        ScreenFixture game;
+        game.app().mLevel = level;
+        MainMenuState& menu = enterMenu(game);
+        auto& images = game.app().imageManager();
+        auto plain = images.getImageInst(HixImages::IMAGE_REANIM_SELECTORSCREEN_ADVENTURE_BUTTON);
+        const platform::Bitmap& sign = menu.mAdventureButton->mUpImage->pixels();
+        const platform::Bitmap& board = plain->pixels();
+        // Every pixel of the digits lies on the sign's own plank.
+        for (auto [digits, dx, dy] :
+             {std::tuple{menu.mStageImage.get(), 102, 59}, std::tuple{menu.mLevelImage.get(), 114, 61}}) {
+            int off = 0;
+            for (int y = 0; y < digits->height(); ++y) {
+                for (int x = 0; x < digits->width(); ++x) {
+                    off += (digits->pixels().getPixel32(x, y) >> 24) > 0 &&
+                           (board.getPixel32(x + dx, y + dy) >> 24) < 0xFF;
+                }
+            }
+            EXPECT_EQ(off, 0) << "digit pixels off the plank at (" << dx << ", " << dy << ")";
+        }
+        // The survival sign below starts where the adventure sign ends: no pixel of one lies on the other.
+        const framework::ImageInst& survival = *menu.mMinigameButton->mUpImage;
+        const int sx = static_cast<int>(std::lround(menu.mMinigameButton->x - menu.mAdventureButton->x));
+        const int sy = static_cast<int>(std::lround(menu.mMinigameButton->y - menu.mAdventureButton->y));
+        int both = 0;
+        for (int y = 0; y < survival.height(); ++y) {
+            for (int x = 0; x < survival.width(); ++x) {
+                both += (survival.pixels().getPixel32(x, y) >> 24) >= 0x80 &&
+                        (sign.getPixel32(x + sx, y + sy) >> 24) >= 0x80;
+            }
+        }
+        EXPECT_EQ(both, 0) << "pixels where the two signs overlap";
+    }
 }
 
 TEST(MainMenuStateTest, LocksFollowTheSaveRecordAndOpenTheLockedDialog) {

@@ -1,11 +1,16 @@
 // A level's lead-in: the chain of cut-scenes per mode and level, their timings, and the seed
 // chooser's choices.
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
+#include "platform/Bitmap.h"
+
+#include "framework/graphics/Graphics2D.h"
 #include "framework/resources/strings/StringManager.h"
 #include "framework/states/CStateManager.h"
+#include "framework/widgets/CWidgetManager.h"
 #include "framework/widgets/ui/ImageButtonWidget.h"
 
 #include "games/hix/ScreenFixture.h"
@@ -245,6 +250,79 @@ TEST_F(ChooserTest, ABankWithoutSunWarnsAndTheWarningCanBeAccepted) {
     }
     EXPECT_EQ(top(), "PanLeft");
     EXPECT_FALSE(chooser.visible);
+}
+
+// The level cheats start the next level's intro while the chooser is up: that level gets a chooser
+// of its own, in the widget tree and answering clicks, not the one made for the dropped lawn.
+TEST_F(ChooserTest, ALevelCheatWhileChoosingGivesTheNextLevelItsOwnChooser) {
+    HixApp& app = game.app();
+    open();
+    std::weak_ptr<SeedChooserScreen> old = app.mSeedChooserScreen;
+    pick(0);
+    app.mBoard->nextLevelCheat();
+    ASSERT_EQ(app.mLevel, 9);
+    for (int i = 0; i < 2000 && top() != "SeedChooser"; ++i) {
+        game.tick();
+    }
+    ASSERT_EQ(top(), "SeedChooser");
+    for (int i = 0; i < 80; ++i) {
+        game.tick();
+    }
+    EXPECT_TRUE(old.expired()) << "the old lawn's chooser is dropped";
+    SeedChooserScreen& chooser = *app.mSeedChooserScreen;
+    EXPECT_EQ(chooser.mBoard, app.mBoard.get());
+    EXPECT_EQ(chooser.mChooseState, SeedChooserScreen::CHOOSE_NORMAL);
+    EXPECT_EQ(chooser.mSeedsInBank, 0);
+    for (framework::CWidget* widget : {static_cast<framework::CWidget*>(&chooser),
+                                       static_cast<framework::CWidget*>(chooser.mStartButton.get()),
+                                       static_cast<framework::CWidget*>(chooser.mDialogBox.get())}) {
+        EXPECT_TRUE(app.widgetManager().hasWidget(widget));
+    }
+    for (int seed : {0, 1, 2, 3, 4, 5}) {
+        pick(seed);
+    }
+    EXPECT_EQ(chooser.mSeedsInBank, 6);
+    for (int i = 0; i < 30; ++i) {
+        game.tick();
+    }
+    game.click(115 + 52, 370 + 14);
+    for (int i = 0; i < 60 && top() == "SeedChooser"; ++i) {
+        game.tick();
+    }
+    EXPECT_EQ(top(), "PanLeft");
+}
+
+// The advert's text stands centred in its box (27, 240, 270 x 130) on the advert panel.
+TEST_F(ChooserTest, TheAdvertTextIsCentredInItsBox) {
+    SeedChooserScreen& chooser = open(14);
+    HixApp& app = game.app();
+    auto picture = [](SeedChooserScreen& screen) {
+        platform::Bitmap pixels(540, 405, false, 0xFF000000);
+        framework::Graphics2D g(pixels);
+        screen.draw(g);
+        return pixels;
+    };
+    const platform::Bitmap withText = picture(chooser);
+    // The same chooser without the advert's words: what differs is the text.
+    app.stringManager().parseStrings("[SEEDCHOOSER_UPSELL_MESSAGE]\n \n");
+    SeedChooserScreen blank(&app, app.mBoard.get());
+    const platform::Bitmap withoutText = picture(blank);
+    int left = 540, top = 405, right = 0, bottom = 0;
+    for (int y = 0; y < 405; ++y) {
+        for (int x = 0; x < 540; ++x) {
+            if (withText.getPixel32(x, y) != withoutText.getPixel32(x, y)) {
+                left = std::min(left, x);
+                top = std::min(top, y);
+                right = std::max(right, x + 1);
+                bottom = std::max(bottom, y + 1);
+            }
+        }
+    }
+    ASSERT_LT(left, right) << "the advert shows its text on level 14";
+    EXPECT_GE(left, 27);
+    EXPECT_LE(right, 27 + 270);
+    EXPECT_NEAR((left + right) / 2.0, 27 + 270 / 2.0, 3);
+    EXPECT_NEAR((top + bottom) / 2.0, 240 + 130 / 2.0, 3);
 }
 
 TEST_F(ChooserTest, LevelElevenWantsAPuffShroomFirst) {

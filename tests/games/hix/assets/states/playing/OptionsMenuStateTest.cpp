@@ -162,7 +162,7 @@ TEST(OptionsMenuStateTest, WaysOutAndTheScoreClock) {
         SCOPED_TRACE(c.button);
         OptionsFixture f(GameConfig{.hostInterface = true});
         HixApp& app = f.game.app();
-        EXPECT_FALSE(app.adAPI->playing());
+        EXPECT_FALSE(app.adAPI->scoreClockRuns());
         std::weak_ptr<OptionsDialog> panel = app.mOptionsMenu;
         if (c.button == OptionsDialog::Menu_BackToGame) {
             // Through the widget manager, as the player does it: the panel is dropped inside its
@@ -176,7 +176,7 @@ TEST(OptionsMenuStateTest, WaysOutAndTheScoreClock) {
         EXPECT_EQ(f.game.takeHostCalls(), c.calls);
         ASSERT_FALSE(f.journal.empty());
         EXPECT_EQ(f.journal.back(), c.state + ".onEnter");
-        EXPECT_EQ(app.adAPI->playing(), c.clockRuns);
+        EXPECT_EQ(app.adAPI->scoreClockRuns(), c.clockRuns);
         EXPECT_FALSE(app.mOptionsMenu);
         EXPECT_FALSE(app.mBoard->mMenuButton->disabled);
         EXPECT_FALSE(app.musicManager().isPaused());
@@ -184,6 +184,29 @@ TEST(OptionsMenuStateTest, WaysOutAndTheScoreClock) {
         f.game.tick();
         EXPECT_TRUE(panel.expired());
     }
+}
+
+// The page pauses over the options and resumes: the options still hold the score clock until they
+// close.
+TEST(OptionsMenuStateTest, APageResumeLeavesTheScoreClockStoppedUntilTheOptionsClose) {
+    OptionsFixture f(GameConfig{.hostInterface = true});
+    HixApp& app = f.game.app();
+    const double start = app.adAPI->gameTime();
+    f.game.tick(10);
+    EXPECT_EQ(app.adAPI->gameTime(), start);
+    f.game.answer("onPauseOn");
+    f.game.tick(10);
+    f.game.answer("onPauseOff");
+    f.game.tick(10);
+    ASSERT_FALSE(app.isPaused());
+    ASSERT_TRUE(app.mOptionsMenu);
+    f.game.tick(10);
+    EXPECT_EQ(app.adAPI->gameTime(), start);
+    f.game.click(132 + 121, 305 + 34);
+    ASSERT_FALSE(app.mOptionsMenu);
+    const double back = app.adAPI->gameTime();
+    f.game.tick(10);
+    EXPECT_EQ(app.adAPI->gameTime(), back + 100);
 }
 
 TEST(OptionsMenuStateTest, SwitchesApplyOnExitAndAMasterMuteNeverOverwritesThem) {

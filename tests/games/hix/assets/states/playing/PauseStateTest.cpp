@@ -135,12 +135,15 @@ TEST(PauseScreen, ClicksAndKeysDoNotReachTheGameWhileCheatKeysStillWork) {
     PausedGame t;
     t.game.runtime().keyDown(platform::key::SPACE);
     EXPECT_EQ(t.widget.keys.size(), 1u);
-    t.app().togglePause(true);
+    // The pause cheat's key (backquote) pauses, and resumes its own pause; the key focus is then
+    // the game's again.
+    t.game.runtime().keyDown(platform::key::BACKQUOTE, '`');
+    t.game.runtime().keyUp(platform::key::BACKQUOTE);
+    ASSERT_TRUE(t.app().isPaused());
     t.game.click(270, 200);
     t.game.runtime().keyDown(platform::key::SPACE);
     EXPECT_EQ(t.widget.presses, 0);
     EXPECT_EQ(t.widget.keys.size(), 1u);
-    // The pause cheat's key (backquote) resumes; the key focus is the game's again.
     t.game.runtime().keyDown(platform::key::BACKQUOTE, '`');
     EXPECT_FALSE(t.app().isPaused());
     EXPECT_EQ(t.app().widgetManager().focusWidget.get(), &t.widget);
