@@ -476,10 +476,9 @@ template <class Kernel>
 HIX_INLINE inline void bilinearRow(uint32_t* dest, const SourceView& src, int64_t ub, int64_t vb, int64_t du,
                                    int64_t dv, int from, int to, int inner0, int inner1,
                                    const Kernel& kernel) {
-    Pixels lanes;
-    for (int k = 0; k < kBlock; ++k) {
-        lanes[k] = static_cast<uint32_t>(k);
-    }
+    // Written out: filled lane by lane, the WebAssembly build made it anew for every row.
+    static_assert(kBlock == 8);
+    constexpr Pixels lanes = {0, 1, 2, 3, 4, 5, 6, 7};
     const Pixels acrossSteps = lanes * static_cast<uint32_t>(du);
     const Pixels downSteps = lanes * static_cast<uint32_t>(dv);
     uint32_t samples[kBlock];
