@@ -24,8 +24,13 @@ namespace {
 
 constexpr uint32_t kPairMask = 0x00FF00FF;
 // Blocks of this many pixels are skipped when transparent and copied when opaque; the blend inside
-// a block vectorises.
+// a block vectorises. WebAssembly's vectors are half as wide as AVX2's: there a block of four fills
+// one, and the engine keeps a block's values in registers (a test builds that width natively too).
+#if defined(__wasm__) || defined(HIX_RASTER_NARROW_BLOCKS)
+constexpr int kBlock = 4;
+#else
 constexpr int kBlock = 8;
+#endif
 
 // Rows of a rectangle are asked of the memory this many rows before they are worked on: a sprite's
 // picture is mostly not in the cache, and its rows are short.
@@ -63,21 +68,25 @@ HIX_INLINE inline BlockKind classifyBlock(const uint32_t* source) {
     // Loaded one by one: through an array the compiler goes by way of the stack.
     uint64_t w0;
     uint64_t w1;
-    uint64_t w2;
-    uint64_t w3;
     std::memcpy(&w0, source, sizeof(w0));
     std::memcpy(&w1, source + 2, sizeof(w1));
-    std::memcpy(&w2, source + 4, sizeof(w2));
-    std::memcpy(&w3, source + 6, sizeof(w3));
-    uint64_t any = (w0 | w1) | (w2 | w3);
-    uint64_t all = (w0 & w1) & (w2 & w3);
+    uint64_t any = w0 | w1;
+    uint64_t all = w0 & w1;
+    if constexpr (kBlock == 8) {
+        uint64_t w2;
+        uint64_t w3;
+        std::memcpy(&w2, source + 4, sizeof(w2));
+        std::memcpy(&w3, source + 6, sizeof(w3));
+        any |= w2 | w3;
+        all &= w2 & w3;
+    }
     constexpr uint64_t kAlphas = 0xFF000000FF000000;
     return any == 0                     ? BlockKind::Transparent
            : (all & kAlphas) == kAlphas ? BlockKind::Opaque
                                         : BlockKind::Mixed;
 }
 
-// The block kernels work on a block as eight 32-bit pixels, as sixteen 16-bit lanes holding one
+// The block kernels work on a block as kBlock 32-bit pixels, as twice as many 16-bit lanes holding one
 // channel each (the even channels, blue and red, then the odd ones, green and alpha, shifted down)
 // and as 32 bytes, in the compiler's vector types, so that every step stays within a vector lane:
 // no widening or narrowing across halves. Every channel is treated alike, so which lane holds which
@@ -468,6 +477,14 @@ HIX_INLINE inline void withBlendKernel(const ColorParams& color, const Row& row)
     }
 }
 
+// K in lane K (a value, not a function: vectors never cross a call).
+template <class Sequence>
+struct LaneNumbers;
+template <uint32_t... K>
+struct LaneNumbers<std::integer_sequence<uint32_t, K...>> {
+    static constexpr Pixels value{K...};
+};
+
 // The bilinear samples of pixels [from, to) of a row, the source position of pixel x being
 // (ub + du * x, vb + dv * x), the footprints of [inner0, inner1) inside the source, blended into
 // dest (the row's pixel `from`) by the block kernel as they are made. As in forBlocks, a row that
@@ -476,9 +493,8 @@ template <class Kernel>
 HIX_INLINE inline void bilinearRow(uint32_t* dest, const SourceView& src, int64_t ub, int64_t vb, int64_t du,
                                    int64_t dv, int from, int to, int inner0, int inner1,
                                    const Kernel& kernel) {
-    // Written out: filled lane by lane, the WebAssembly build made it anew for every row.
-    static_assert(kBlock == 8);
-    constexpr Pixels lanes = {0, 1, 2, 3, 4, 5, 6, 7};
+    // A constant: filled lane by lane, the WebAssembly build made it anew for every row.
+    constexpr Pixels lanes = LaneNumbers<std::make_integer_sequence<uint32_t, kBlock>>::value;
     const Pixels acrossSteps = lanes * static_cast<uint32_t>(du);
     const Pixels downSteps = lanes * static_cast<uint32_t>(dv);
     uint32_t samples[kBlock];
