@@ -531,15 +531,6 @@ HIX_INLINE inline void bilinearRow(uint32_t* dest, const SourceView& src, int64_
     }
 }
 
-// bilinearRow with the blend kernel of the colour transform.
-HIX_SPAN_KERNEL void drawBilinearRow(uint32_t* dest, const SourceView& src, int64_t ub, int64_t vb,
-                                     int64_t du, int64_t dv, int from, int to, int inner0, int inner1,
-                                     const ColorParams& color) {
-    withBlendKernel(color, [&](const auto& kernel) HIX_INLINE {
-        bilinearRow(dest, src, ub, vb, du, dv, from, to, inner0, inner1, kernel);
-    });
-}
-
 HIX_INLINE inline void blendScaledRow(uint32_t* __restrict dest, const uint32_t* __restrict source, int n,
                                       uint32_t m) {
     forBlocks(dest, source, n, BlendScaledBlock{m});
@@ -836,15 +827,16 @@ private:
     FloorTrack mLast;
 };
 
-// Rotation, shear, any affine map: per row, the run of covered pixels, inside it the run whose
-// whole footprint lies in the source (sampled without bounds checks).
-void drawAffine(Bitmap& dest, const DrawSetup& s) {
+// The rows of a rotation, shear, any affine map: per row, the run [c0, c1) of covered pixels and
+// inside it the run [i0, i1) whose whole footprint lies in the source (sampled without bounds
+// checks); row(y, ub, vb, c0, c1, i0, i1) draws a row whose source position at pixel x is
+// (ub + dux * x, vb + dvx * x).
+template <class Row>
+HIX_INLINE inline void forAffineRows(const DrawSetup& s, const Row& row) {
     const SourceView& src = s.source;
     const IntRect& a = s.area;
     int64_t innerUMax = s.smooth ? (src.width - 1) * kFixedOne - 1 : s.uMax;
     int64_t innerVMax = s.smooth ? (src.height - 1) * kFixedOne - 1 : s.vMax;
-    std::vector<uint32_t>& buffer = scratch().samples;
-    buffer.resize(static_cast<size_t>(a.width));
     const int64_t ub0 = s.u0 + s.duy * a.y;
     const int64_t vb0 = s.v0 + s.dvy * a.y;
     RowRun coveredU(ub0, s.duy, s.dux, s.uMin, s.uMax);
@@ -853,8 +845,6 @@ void drawAffine(Bitmap& dest, const DrawSetup& s) {
     RowRun insideV(vb0, s.dvy, s.dvx, 0, innerVMax);
     for (int y = a.y; y < a.y + a.height;
          ++y, coveredU.next(), coveredV.next(), insideU.next(), insideV.next()) {
-        int64_t ub = s.u0 + s.duy * y;
-        int64_t vb = s.v0 + s.dvy * y;
         auto [u0, u1] = coveredU.within(a.x, a.x + a.width);
         auto [c0, c1] = coveredV.within(u0, u1);
         if (c0 >= c1) {
@@ -862,11 +852,29 @@ void drawAffine(Bitmap& dest, const DrawSetup& s) {
         }
         auto [w0, w1] = insideU.within(c0, c1);
         auto [i0, i1] = insideV.within(w0, w1);
-        i1 = std::max(i0, i1);
-        if (s.smooth) {
-            drawBilinearRow(dest.row(y) + c0, src, ub, vb, s.dux, s.dvx, c0, c1, i0, i1, s.color);
-            continue;
-        }
+        row(y, s.u0 + s.duy * y, s.v0 + s.dvy * y, c0, c1, i0, std::max(i0, i1));
+    }
+}
+
+// The smoothed rows of an affine draw, blended by the kernel of its colour transform, chosen and
+// set up once for the draw: a particle's rows are a block or two long.
+HIX_SPAN_KERNEL void drawBilinearRows(Bitmap& dest, const DrawSetup& s) {
+    withBlendKernel(s.color, [&](const auto& kernel) HIX_INLINE {
+        forAffineRows(s, [&](int y, int64_t ub, int64_t vb, int c0, int c1, int i0, int i1) HIX_INLINE {
+            bilinearRow(dest.row(y) + c0, s.source, ub, vb, s.dux, s.dvx, c0, c1, i0, i1, kernel);
+        });
+    });
+}
+
+void drawAffine(Bitmap& dest, const DrawSetup& s) {
+    if (s.smooth) {
+        drawBilinearRows(dest, s);
+        return;
+    }
+    const SourceView& src = s.source;
+    std::vector<uint32_t>& buffer = scratch().samples;
+    buffer.resize(static_cast<size_t>(s.area.width));
+    forAffineRows(s, [&](int y, int64_t ub, int64_t vb, int c0, int c1, int, int) {
         // Without smoothing a pixel reads one texel, and the inner run is the whole run.
         uint32_t* samples = buffer.data();
         int64_t u = ub + s.dux * c0;
@@ -875,7 +883,7 @@ void drawAffine(Bitmap& dest, const DrawSetup& s) {
             samples[x] = src.at(texelOf(u), texelOf(v));
         }
         finishSpan(dest.row(y) + c0, samples, c1 - c0, s.color, src.opaque);
-    }
+    });
 }
 
 } // namespace
