@@ -192,9 +192,9 @@ HIX_INLINE inline void transformLanes(Pixels* out, const Pixels* in, const TintL
             value += t->offset[k] * (alpha / 255.0f);
         }
         Ints v = __builtin_convertvector(value + 0.5f, Ints);
-        v &= v > 0;
-        Ints below = v < alphaOut;
-        v = (v & below) | (alphaOut & ~below);
+        // Selections the compilers make lane-wise maximum and minimum instructions of.
+        v = v > 0 ? v : 0;
+        v = v < alphaOut ? v : alphaOut;
         result |= reinterpret_cast<Pixels>(v) << (8 * k);
     }
     *out = result;
