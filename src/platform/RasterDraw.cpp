@@ -182,8 +182,8 @@ HIX_INLINE inline void transformLanes(Pixels* out, const Pixels* in, const TintL
     }
     clampLanes(&alpha);
     Ints alphaOut = __builtin_convertvector(alpha + 0.5f, Ints);
-    Ints many = a > 1;
-    Floats f = alpha / __builtin_convertvector((a & many) | (1 & ~many), Floats);
+    Ints divisor = a > 1 ? a : 1;
+    Floats f = alpha / __builtin_convertvector(divisor, Floats);
     Pixels result = reinterpret_cast<Pixels>(alphaOut) << 24;
     for (int k = 0; k < 3; ++k) {
         Floats c = __builtin_convertvector(reinterpret_cast<Ints>((*in >> (8 * k)) & 0xFF), Floats);
