@@ -238,6 +238,12 @@ struct Agreement {
     int drawn = 0;     // pixels our drawing changed, so that agreement is not agreement on nothing
 };
 
+// Our picture against pixman's, both drawn over `before`.
+Agreement agreementOf(const Bitmap& ours, const Bitmap& theirs, const Bitmap& before) {
+    hixbench::PictureDifference d = hixbench::compare(ours, theirs);
+    return {.worst = d.worst, .differing = d.differing, .drawn = hixbench::compare(ours, before).differing};
+}
+
 // Draws the sprites of one class (colour tints excepted) both ways and compares the frames.
 Agreement agreement(Kind kind) {
     Scene& sc = scene();
@@ -250,20 +256,7 @@ Agreement agreement(Kind kind) {
             drawPixman(target.get(), sc, s);
         }
     }
-    Agreement result;
-    for (int i = 0; i < kWidth * kHeight; ++i) {
-        uint32_t a = ours.pixels()[i];
-        uint32_t b = theirs.pixels()[i];
-        int diff = 0;
-        for (int k = 0; k < 32; k += 8) {
-            diff = std::max(diff,
-                            std::abs(static_cast<int>((a >> k) & 0xFF) - static_cast<int>((b >> k) & 0xFF)));
-        }
-        result.worst = std::max(result.worst, diff);
-        result.differing += diff != 0;
-        result.drawn += a != sc.background.pixels()[i];
-    }
-    return result;
+    return agreementOf(ours, theirs, sc.background);
 }
 
 void benchOurs(benchmark::State& state, Kind kind) {
@@ -367,12 +360,7 @@ Agreement frameAgreement(const RecordedFrame& frame) {
     frame.recording.replay(ours, [&](size_t i) { return frame.pixman->expressible(i); });
     Bitmap theirs = frame.recording.before();
     frame.pixman->replay(theirs, true);
-    hixbench::PictureDifference d = hixbench::compare(ours, theirs);
-    Agreement result;
-    result.worst = d.worst;
-    result.differing = d.differing;
-    result.drawn = hixbench::compare(ours, frame.recording.before()).differing;
-    return result;
+    return agreementOf(ours, theirs, frame.recording.before());
 }
 
 void benchOursFrame(benchmark::State& state) {

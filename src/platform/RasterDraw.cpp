@@ -86,11 +86,11 @@ HIX_INLINE inline BlockKind classifyBlock(const uint32_t* source) {
                                         : BlockKind::Mixed;
 }
 
-// The block kernels work on a block as kBlock 32-bit pixels, as twice as many 16-bit lanes holding one
-// channel each (the even channels, blue and red, then the odd ones, green and alpha, shifted down)
-// and as 32 bytes, in the compiler's vector types, so that every step stays within a vector lane:
-// no widening or narrowing across halves. Every channel is treated alike, so which lane holds which
-// channel does not matter. x * y / 255 rounded is (t + (t >> 8)) >> 8 with t = x * y + 128, which
+// The block kernels work on a block as kBlock 32-bit pixels, as twice as many 16-bit lanes holding
+// one channel each (the even channels, blue and red, then the odd ones, green and alpha, shifted
+// down) and as four times as many bytes, in the compiler's vector types, so that every step stays within a
+// vector lane: no widening or narrowing across halves. Every channel is treated alike, so which lane holds
+// which channel does not matter. x * y / 255 rounded is (t + (t >> 8)) >> 8 with t = x * y + 128, which
 // equals (t * 257) >> 16 and stays within 16 bits.
 using Pixels = uint32_t __attribute__((vector_size(kBlock * 4)));
 using Lanes = uint16_t __attribute__((vector_size(kBlock * 4)));

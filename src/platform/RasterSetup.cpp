@@ -75,6 +75,20 @@ IntRect reachableArea(const DrawSetup& s) {
     return {l, t, r - l, b - t};
 }
 
+// The least x in [from, to] where the monotone test holds (to when it holds nowhere), found by
+// walking from an estimate.
+template <class Test>
+int settle(const Test& holds, int64_t estimate, int from, int to) {
+    int64_t x = std::clamp<int64_t>(estimate, from, to);
+    while (x > from && holds(x - 1)) {
+        --x;
+    }
+    while (x < to && !holds(x)) {
+        ++x;
+    }
+    return static_cast<int>(x);
+}
+
 } // namespace
 
 std::optional<FixedMatrix> fixedInverse(const Matrix& m) {
@@ -159,6 +173,33 @@ bool prepareDraw(const Bitmap& dest, const Bitmap& source, const Matrix& matrix,
     s.vMax = int64_t{view.height} * kFixedOne - 1;
     s.area = reachableArea(s);
     return !s.area.isEmpty();
+}
+
+std::pair<int, int> solveSpan(int64_t base, int64_t step, int64_t lo, int64_t hi, int from, int to) {
+    if (from >= to) {
+        return {from, from};
+    }
+    if (step == 0) {
+        return lo <= base && base <= hi ? std::pair{from, to} : std::pair{from, from};
+    }
+    // A rising expression enters the run at lo and leaves it past hi, a falling one the other way.
+    // Each end is estimated in floating point and then settled exactly, whatever the rounding.
+    const bool rising = step > 0;
+    auto entered = [&](int64_t x) {
+        int64_t p = base + step * x;
+        return rising ? p >= lo : p <= hi;
+    };
+    auto left = [&](int64_t x) {
+        int64_t p = base + step * x;
+        return rising ? p > hi : p < lo;
+    };
+    auto estimate = [&](int64_t bound) {
+        double x = static_cast<double>(bound - base) / static_cast<double>(step);
+        return static_cast<int64_t>(std::clamp(x, from - 1.0, to + 1.0));
+    };
+    int first = settle(entered, estimate(rising ? lo : hi), from, to);
+    int last = settle(left, estimate(rising ? hi : lo) + 1, first, to);
+    return {first, last};
 }
 
 IntRect clipToBounds(const IntRect& rect, int width, int height) {

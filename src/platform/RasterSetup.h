@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <utility>
@@ -73,66 +72,8 @@ bool prepareDraw(const Bitmap& dest, const Bitmap& source, const Matrix& matrix,
                  const IntRect* sourceRect, DrawSetup& setup);
 
 // The first and past-the-last x in [from, to) with lo <= base + step * x <= hi, which form one run
-// because the expression is linear; an empty run has first >= last. The rows of a draw share their
-// step, so a solver keeps 1 / step: each end of a run is estimated with a multiplication and then
-// settled exactly, whatever the estimate's rounding.
-class SpanSolver {
-public:
-    explicit SpanSolver(int64_t step)
-        : mStep(step), mInverse(step != 0 ? 1.0 / static_cast<double>(step) : 0) {}
-
-    // Inlined: the affine path solves four runs per row.
-    __attribute__((always_inline)) std::pair<int, int> solve(int64_t base, int64_t lo, int64_t hi, int from,
-                                                             int to) const {
-        if (from >= to) {
-            return {from, from};
-        }
-        if (mStep == 0) {
-            return lo <= base && base <= hi ? std::pair{from, to} : std::pair{from, from};
-        }
-        // A rising expression enters the run at lo and leaves it past hi, a falling one the other way.
-        const bool rising = mStep > 0;
-        auto entered = [&](int64_t x) {
-            int64_t p = base + mStep * x;
-            return rising ? p >= lo : p <= hi;
-        };
-        auto left = [&](int64_t x) {
-            int64_t p = base + mStep * x;
-            return rising ? p > hi : p < lo;
-        };
-        int first = settle(entered, estimate((rising ? lo : hi) - base, from, to), from, to);
-        int last = settle(left, estimate((rising ? hi : lo) - base, from, to) + 1, first, to);
-        return {first, last};
-    }
-
-private:
-    // Where base + step * x reaches base + offset, truncated, kept near [from, to].
-    int64_t estimate(int64_t offset, int from, int to) const {
-        double x = static_cast<double>(offset) * mInverse;
-        return static_cast<int64_t>(std::clamp(x, from - 1.0, to + 1.0));
-    }
-
-    // The least x in [from, to] where the monotone test holds (to when it holds nowhere), found by
-    // walking from the estimate.
-    template <class Test>
-    static int settle(const Test& holds, int64_t estimate, int from, int to) {
-        int64_t x = std::clamp<int64_t>(estimate, from, to);
-        while (x > from && holds(x - 1)) {
-            --x;
-        }
-        while (x < to && !holds(x)) {
-            ++x;
-        }
-        return static_cast<int>(x);
-    }
-
-    int64_t mStep;
-    double mInverse;
-};
-
-inline std::pair<int, int> solveSpan(int64_t base, int64_t step, int64_t lo, int64_t hi, int from, int to) {
-    return SpanSolver(step).solve(base, lo, hi, from, to);
-}
+// because the expression is linear; an empty run has first >= last.
+std::pair<int, int> solveSpan(int64_t base, int64_t step, int64_t lo, int64_t hi, int from, int to);
 
 // The common part of a rectangle with a bitmap of width x height, free of overflow for any input.
 IntRect clipToBounds(const IntRect& rect, int width, int height);
