@@ -38,10 +38,16 @@ constexpr int kRowsAhead = 2;
 
 // Asks for the cache lines of n pixels from row on; a hint, which may point past a bitmap.
 HIX_INLINE inline void prefetchRow(const uint32_t* row, int n) {
+#if defined(__wasm__)
+    // WebAssembly has no prefetch, and the loop would stay behind empty.
+    static_cast<void>(row);
+    static_cast<void>(n);
+#else
     for (int i = 0; i < n; i += 16) {
         __builtin_prefetch(row + i);
     }
     __builtin_prefetch(row + (n - 1));
+#endif
 }
 
 // Buffers reused across draws; the rasteriser runs on one thread.
@@ -147,20 +153,28 @@ HIX_INLINE inline void blendScaledBlock(uint32_t* __restrict dest, const uint32_
     blendLanes(dest, &scaled, &factor);
 }
 
+// How much of the colour transform's arithmetic a transform needs. Without offsets the additions
+// of +0 change no result, and are left out. Without offsets and with an alpha multiplier of 1 the
+// alpha stays (a * 1 clamped is a, exactly), f = alpha / a is exactly 1 where a > 0, and where
+// a == 0 every channel is clamped to 0 whatever it is: each channel is c * mult rounded, clamped
+// to 0..a, the same bits with no division.
+enum class TintForm { Full, NoOffsets, ColoursOnly };
+
 // A colour transform's numbers, each in every lane of a vector.
 struct TintLanes {
     Floats mult[4];
     Floats offset[4];
-    // Without offsets the additions of +0 change no result, and are left out.
-    bool offsets = false;
+    TintForm form = TintForm::ColoursOnly;
     bool coloursTransparent = false;
 
     explicit TintLanes(const ColorParams& t) : coloursTransparent(t.coloursTransparent) {
+        bool offsets = false;
         for (int k = 0; k < 4; ++k) {
             mult[k] = Floats{} + t.mult[k];
             offset[k] = Floats{} + t.offset[k];
             offsets = offsets || t.offset[k] != 0;
         }
+        form = offsets ? TintForm::Full : t.mult[3] != 1 ? TintForm::NoOffsets : TintForm::ColoursOnly;
     }
 };
 
@@ -172,23 +186,29 @@ HIX_INLINE inline void clampLanes(Floats* v) {
 }
 
 // transformPixel of each pixel of a block: the same float operations in the same order, lane by
-// lane, so the same bits. Offsets tells whether the transform has any (TintLanes::offsets).
-template <bool Offsets>
+// lane, so the same bits; Form leaves out what the transform does not need (TintForm).
+template <TintForm Form>
 HIX_INLINE inline void transformLanes(Pixels* out, const Pixels* in, const TintLanes* t) {
+    constexpr bool kOffsets = Form == TintForm::Full;
     Ints a = reinterpret_cast<Ints>(*in >> 24);
-    Floats alpha = __builtin_convertvector(a, Floats) * t->mult[3];
-    if constexpr (Offsets) {
-        alpha += t->offset[3];
+    Ints alphaOut = a;
+    Floats alpha{};
+    Floats f{};
+    if constexpr (Form != TintForm::ColoursOnly) {
+        alpha = __builtin_convertvector(a, Floats) * t->mult[3];
+        if constexpr (kOffsets) {
+            alpha += t->offset[3];
+        }
+        clampLanes(&alpha);
+        alphaOut = __builtin_convertvector(alpha + 0.5f, Ints);
+        Ints divisor = a > 1 ? a : 1;
+        f = alpha / __builtin_convertvector(divisor, Floats);
     }
-    clampLanes(&alpha);
-    Ints alphaOut = __builtin_convertvector(alpha + 0.5f, Ints);
-    Ints divisor = a > 1 ? a : 1;
-    Floats f = alpha / __builtin_convertvector(divisor, Floats);
     Pixels result = reinterpret_cast<Pixels>(alphaOut) << 24;
     for (int k = 0; k < 3; ++k) {
         Floats c = __builtin_convertvector(reinterpret_cast<Ints>((*in >> (8 * k)) & 0xFF), Floats);
-        Floats value = c * (t->mult[k] * f);
-        if constexpr (Offsets) {
+        Floats value = Form == TintForm::ColoursOnly ? c * t->mult[k] : c * (t->mult[k] * f);
+        if constexpr (kOffsets) {
             value += t->offset[k] * (alpha / 255.0f);
         }
         Ints v = __builtin_convertvector(value + 0.5f, Ints);
@@ -441,18 +461,34 @@ struct BlendScaledBlock {
 };
 
 // Transparent blocks are skipped unless the transform colours them.
-template <bool Offsets>
+template <TintForm Form>
 struct TransformBlendBlock {
     const TintLanes& tint;
     HIX_INLINE void operator()(uint32_t* __restrict d, const uint32_t* __restrict s) const {
         if (tint.coloursTransparent || classifyBlock(s) != BlockKind::Transparent) {
             Pixels p;
             std::memcpy(&p, s, sizeof(p));
-            transformLanes<Offsets>(&p, &p, &tint);
+            transformLanes<Form>(&p, &p, &tint);
             blendPixels(d, &p);
         }
     }
 };
+
+// Runs row(kernel) with the transform blend kernel of the tint's form.
+template <class Row>
+HIX_INLINE inline void withTintKernel(const TintLanes& tint, const Row& row) {
+    switch (tint.form) {
+    case TintForm::Full:
+        row(TransformBlendBlock<TintForm::Full>{tint});
+        break;
+    case TintForm::NoOffsets:
+        row(TransformBlendBlock<TintForm::NoOffsets>{tint});
+        break;
+    case TintForm::ColoursOnly:
+        row(TransformBlendBlock<TintForm::ColoursOnly>{tint});
+        break;
+    }
+}
 
 // Runs a blend kernel on a row, or a block in place of a row, with the colour that the kernel
 // applies: kernel(BlendBlock{}) and so on, chosen once per call.
@@ -465,15 +501,9 @@ HIX_INLINE inline void withBlendKernel(const ColorParams& color, const Row& row)
     case ColorParams::Kind::AlphaScale:
         row(BlendScaledBlock{color.alphaScale});
         break;
-    case ColorParams::Kind::General: {
-        TintLanes tint(color);
-        if (tint.offsets) {
-            row(TransformBlendBlock<true>{tint});
-        } else {
-            row(TransformBlendBlock<false>{tint});
-        }
+    case ColorParams::Kind::General:
+        withTintKernel(TintLanes(color), row);
         break;
-    }
     }
 }
 
@@ -553,17 +583,11 @@ HIX_SPAN_KERNEL void blendSpan(uint32_t* __restrict dest, const uint32_t* __rest
 HIX_SPAN_KERNEL void blendTransformed(uint32_t* dest, ptrdiff_t destStride, const uint32_t* source,
                                       ptrdiff_t sourceStride, int width, int height,
                                       const ColorParams& color) {
-    TintLanes tint(color);
-    auto rows = [&](const auto& kernel) HIX_INLINE {
+    withTintKernel(TintLanes(color), [&](const auto& kernel) HIX_INLINE {
         for (int y = 0; y < height; ++y, dest += destStride, source += sourceStride) {
             forBlocks(dest, source, width, kernel);
         }
-    };
-    if (tint.offsets) {
-        rows(TransformBlendBlock<true>{tint});
-    } else {
-        rows(TransformBlendBlock<false>{tint});
-    }
+    });
 }
 
 // Colours and blends n samples into dest. opaqueSamples promises every sample has alpha 255.
@@ -907,7 +931,7 @@ HIX_SPAN_KERNEL void transformSpan(uint32_t* out, const uint32_t* in, int n, con
     forBlocks(out, in, n, [&tint](uint32_t* to, const uint32_t* from) HIX_INLINE {
         Pixels p;
         std::memcpy(&p, from, sizeof(p));
-        transformLanes<true>(&p, &p, &tint);
+        transformLanes<TintForm::Full>(&p, &p, &tint);
         std::memcpy(to, &p, sizeof(p));
     });
 }

@@ -92,8 +92,15 @@ int settle(const Test& holds, int64_t estimate, int from, int to) {
 } // namespace
 
 std::optional<FixedMatrix> fixedInverse(const Matrix& m) {
+    // Rounded half away from zero, as llround does; the WebAssembly build's llround is a library
+    // call, trunc an instruction. x - trunc(x) is exact.
     auto fixed = [](double v) {
-        return static_cast<int64_t>(std::llround(v * static_cast<double>(kFixedOne)));
+        double x = v * static_cast<double>(kFixedOne);
+        double whole = std::trunc(x);
+        if (std::abs(x - whole) >= 0.5) {
+            whole += std::copysign(1.0, x);
+        }
+        return static_cast<int64_t>(whole);
     };
     for (double e : {m.a, m.b, m.c, m.d, m.tx, m.ty}) {
         if (!std::isfinite(e)) {

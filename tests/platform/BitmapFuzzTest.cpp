@@ -115,7 +115,7 @@ Case randomCase(Rng& rng, const Bitmap& source, const Bitmap& target) {
     std::ostringstream text;
     c.matrix = randomMatrix(rng, source, target, text);
     c.smoothing = rng.chance(0.5);
-    switch (rng.below(5)) {
+    switch (rng.below(6)) {
     case 0:
         break;
     case 1:
@@ -129,6 +129,10 @@ Case randomCase(Rng& rng, const Bitmap& source, const Bitmap& target) {
     case 3:
         c.tint = ColorTransform{rng.real(0, 2),    rng.real(0, 2),    rng.real(0, 2),    rng.real(0, 2),
                                 rng.real(-80, 80), rng.real(-80, 80), rng.real(-80, 80), rng.real(-80, 80)};
+        break;
+    case 4:
+        // Colours alone, the alpha kept: the lawn's chill and flash tints.
+        c.tint = ColorTransform{rng.real(0, 2), rng.real(0, 2), rng.real(0, 2), 1};
         break;
     default:
         c.tint = ColorTransform{NAN, rng.real(0, 2), NAN, rng.chance(0.25) ? NAN : rng.real(0, 2)};

@@ -26,7 +26,16 @@ namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-constexpr size_t kCacheLine = 64;
+// Asks for the cache line at p: a prefetch where the machine has one; WebAssembly has none, so
+// there a load of one byte that nothing may drop.
+template <class T>
+inline void touch(const T* p) {
+#if defined(__wasm__)
+    static_cast<void>(*reinterpret_cast<const volatile char*>(p));
+#else
+    __builtin_prefetch(p);
+#endif
+}
 
 // What the null loop type stands for.
 const std::shared_ptr<ReanimLoopType> kNoLoop = std::make_shared<ReanimLoopType>();
@@ -271,41 +280,36 @@ void Reanimation::draw(Graphics2D& g) {
         return;
     }
     // A part's track, frame and picture are mostly out of the cache by the time it is drawn (the
-    // pixels of a frame push them out), and each is found through the one before: they are asked
-    // for a few parts ahead, one link of the chain per part.
+    // pixels of a frame push them out), and each is found through the one before. The parts of a
+    // chunk are looked up before any is drawn, so that their lookups wait for the memory together
+    // rather than one after another.
     const auto& tracks = mDefinition->tracks;
     const int frame = mFrameTime.mFrameBefore;
-    for (size_t i = 0; i < tracks.size(); ++i) {
-        if (i + 3 < tracks.size()) {
-            __builtin_prefetch(tracks[i + 3].get());
-        }
-        if (i + 2 < tracks.size()) {
-            if (const ReanimTransform* t = tracks[i + 2]->transformAt(frame)) {
-                const char* bytes = reinterpret_cast<const char*>(t);
-                for (size_t offset = 0; offset < sizeof(ReanimTransform); offset += kCacheLine) {
-                    __builtin_prefetch(bytes + offset);
-                }
-            }
-        }
-        if (i + 1 < tracks.size()) {
-            const ReanimTransform* t = tracks[i + 1]->transformAt(frame);
+    constexpr size_t kChunk = 16;
+    ReanimTransform* found[kChunk];
+    for (size_t first = 0; first < tracks.size(); first += kChunk) {
+        const size_t n = std::min(kChunk, tracks.size() - first);
+        for (size_t k = 0; k < n; ++k) {
+            ReanimTransform* t = tracks[first + k]->transformAt(frame);
+            found[k] = t;
             if (t != nullptr && t->cache) {
-                __builtin_prefetch(t->cache.get());
+                touch(t->cache.get());
             }
         }
-        drawCachedPart(g, i);
+        for (size_t k = 0; k < n; ++k) {
+            drawCachedPart(g, first + k, found[k]);
+        }
     }
     if (mChild && prepareChild()) {
         mChild->draw(g);
     }
 }
 
-void Reanimation::drawCachedPart(Graphics2D& g, size_t index) {
+void Reanimation::drawCachedPart(Graphics2D& g, size_t index, ReanimTransform* t) {
     if (!isTrackDrawn(index)) {
         return;
     }
-    ReanimTrack& track = *mDefinition->tracks[index];
-    ReanimTransform* t = track.transformAt(mFrameTime.mFrameBefore);
+    const ReanimTrack& track = *mDefinition->tracks[index];
     if (t == nullptr || !t->isShown()) {
         return;
     }

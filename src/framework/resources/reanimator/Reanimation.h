@@ -108,7 +108,8 @@ private:
     bool isChildTrack(const ReanimTrack& track) const;
     // The track's placement at the range's first frame: what the child's anchor moves from.
     const platform::Matrix& rangeOrigin(const ReanimTrack& track, const platform::Matrix& fallback) const;
-    void drawCachedPart(Graphics2D& g, size_t index);
+    // Draws the part of track index at the current frame, t (its transform there, or null).
+    void drawCachedPart(Graphics2D& g, size_t index, ReanimTransform* t);
     void drawLerpPart(Graphics2D& g, size_t index, double alpha);
     // The picture of an overriding image on a frame and its drawn part (ReanimTransform::cacheDrawn).
     struct Picture {
