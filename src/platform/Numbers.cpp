@@ -33,6 +33,11 @@ bool isJsSpace(unsigned char c) {
 } // namespace
 
 int32_t toInt32(double value) {
+    // Within the range truncation is the whole rule; the wrap's fmod is a library call, slow in the
+    // web build, and most values are in range.
+    if (value > -2147483649.0 && value < 2147483648.0) {
+        return static_cast<int32_t>(value);
+    }
     return static_cast<int32_t>(wrapToUint32(value));
 }
 

@@ -11,11 +11,17 @@ TEST(Numbers, ToInt32TruncatesWrapsAndZeroesNaN) {
     struct Case {
         double in;
         int32_t out;
-    } cases[] = {{2.9, 2},          {-2.9, -2},
-                 {NAN, 0},          {INFINITY, 0},
-                 {-INFINITY, 0},    {2147483648.0, INT32_MIN},
-                 {4294967297.0, 1}, {-2147483649.0, INT32_MAX},
-                 {-0.5, 0}};
+    } cases[] = {{2.9, 2},
+                 {-2.9, -2},
+                 {NAN, 0},
+                 {INFINITY, 0},
+                 {-INFINITY, 0},
+                 {2147483648.0, INT32_MIN},
+                 {4294967297.0, 1},
+                 {-2147483649.0, INT32_MAX},
+                 {-0.5, 0},
+                 {2147483647.9, INT32_MAX},
+                 {-2147483648.9, INT32_MIN}};
     for (const auto& c : cases) {
         EXPECT_EQ(toInt32(c.in), c.out) << c.in;
     }

@@ -292,8 +292,9 @@ void Reanimation::draw(Graphics2D& g) {
         for (size_t k = 0; k < n; ++k) {
             ReanimTransform* t = tracks[first + k]->transformAt(frame);
             found[k] = t;
-            if (t != nullptr && t->cache) {
-                touch(t->cache.get());
+            if (t != nullptr && t->cache && !t->cacheDrawn.isEmpty()) {
+                const platform::Bitmap& picture = t->cache->pixels();
+                touch(picture.row(t->cacheDrawn.y) + t->cacheDrawn.x);
             }
         }
         for (size_t k = 0; k < n; ++k) {
