@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <charconv>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -73,6 +74,18 @@ double fastestRound(const Options& options, const std::function<void()>& step,
     return fastest;
 }
 
+// An FNV-1a hash of the frame, a pixel at a time. With --round-ms 0 the loop's ticks are a fixed number, so
+// the last frame is the same picture on every run and every build: the tests compare the web build's hash
+// with the native one's.
+uint64_t pixelHash(const platform::Bitmap& frame) {
+    uint64_t hash = 14695981039346656037ull;
+    const uint32_t* pixels = frame.pixels();
+    for (size_t i = 0; i < static_cast<size_t>(frame.width()) * static_cast<size_t>(frame.height()); ++i) {
+        hash = (hash ^ pixels[i]) * 1099511628211ull;
+    }
+    return hash;
+}
+
 bool parseNumber(std::string_view text, int& out) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
     return error == std::errc() && end == text.data() + text.size();
@@ -133,8 +146,9 @@ int main(int argc, char** argv) {
         [] {});
 
     std::printf("lawn_loop %s tick_ms=%.4f frame_ms=%.4f rounds=%d plants=%zu zombies=%zu projectiles=%zu "
-                "particles=%zu\n",
+                "particles=%zu frame_hash=%016llx\n",
                 kSide, tickMs, frameMs, options.rounds, lawn.livePlants(), lawn.liveZombies(),
-                lawn.liveProjectiles(), lawn.liveParticles());
+                lawn.liveProjectiles(), lawn.liveParticles(),
+                static_cast<unsigned long long>(pixelHash(frame)));
     return 0;
 }

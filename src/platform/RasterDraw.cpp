@@ -6,6 +6,10 @@
 #include <utility>
 #include <vector>
 
+#if defined(__wasm_simd128__)
+#include <wasm_simd128.h>
+#endif
+
 // The span kernels are plain loops the compiler vectorises. On x86-64 Linux, GCC also builds them
 // for AVX2 and picks that build at load time where the processor has it; elsewhere (the web
 // build included) they compile once, for the baseline.
@@ -69,8 +73,18 @@ Scratch& scratch() {
 
 enum class BlockKind { Transparent, Opaque, Mixed };
 
-// Whole 64-bit words make the test cheap enough to run on every block.
+// Whole 64-bit words make the test cheap enough to run on every block; WebAssembly tests the
+// block as one vector, the load shared with the blend's.
 HIX_INLINE inline BlockKind classifyBlock(const uint32_t* source) {
+#if defined(__wasm_simd128__)
+    if constexpr (kBlock == 4) {
+        v128_t pixels = wasm_v128_load(source);
+        const v128_t opaque = wasm_u32x4_const_splat(0xFF000000);
+        return !wasm_v128_any_true(pixels)                          ? BlockKind::Transparent
+               : wasm_i32x4_all_true(wasm_u32x4_ge(pixels, opaque)) ? BlockKind::Opaque
+                                                                    : BlockKind::Mixed;
+    }
+#endif
     // Loaded one by one: through an array the compiler goes by way of the stack.
     uint64_t w0;
     uint64_t w1;
@@ -398,6 +412,22 @@ HIX_INLINE inline void gatherChecked(Quad* q, const SourceView& src, int64_t u, 
     }
 }
 
+// The texel pairs row[at[k]], row[at[k] + 1] of a block of four, parted into the left texels and
+// the right ones.
+template <class Block>
+HIX_INLINE inline void gatherPairs(Block* left, Block* right, const uint32_t* row, const uint32_t* at) {
+    static_assert(sizeof(Block) == 4 * sizeof(uint32_t));
+    using Pairs = uint64_t __attribute__((vector_size(16)));
+    uint64_t q[4];
+    for (int k = 0; k < 4; ++k) {
+        std::memcpy(&q[k], row + at[k], sizeof(q[k]));
+    }
+    Block first = reinterpret_cast<Block>(Pairs{q[0], q[1]});
+    Block second = reinterpret_cast<Block>(Pairs{q[2], q[3]});
+    *left = __builtin_shufflevector(first, second, 0, 2, 4, 6);
+    *right = __builtin_shufflevector(first, second, 1, 3, 5, 7);
+}
+
 // The footprints of a block from pixel x on, its texels put together into vectors lane by lane:
 // written whole and read back as vectors, each read would wait for the writes. A block wholly in
 // [inner0, inner1) is read without checks. The positions' low bits come from steps, K * (du, dv)
@@ -415,15 +445,21 @@ HIX_INLINE inline void gatherLanes(Footprints* f, const SourceView& src, int64_t
             (f->down >> kFixedBits) * static_cast<uint32_t>(src.stride) + (f->across >> kFixedBits);
         uint32_t at[kBlock];
         std::memcpy(at, &index, sizeof(at));
-        // Four bases and one index per lane, which the loads take as they are.
-        const uint32_t* topLeft = src.pixels;
-        const uint32_t* topRight = topLeft + 1;
-        const uint32_t* bottomLeft = topLeft + src.stride;
-        const uint32_t* bottomRight = bottomLeft + 1;
-        f->topLeft = Pixels{topLeft[at[K]]...};
-        f->topRight = Pixels{topRight[at[K]]...};
-        f->bottomLeft = Pixels{bottomLeft[at[K]]...};
-        f->bottomRight = Pixels{bottomRight[at[K]]...};
+        const uint32_t* top = src.pixels;
+        const uint32_t* bottom = top + src.stride;
+        if constexpr (sizeof...(K) == 4) {
+            // A footprint's two texels of a row are one 64-bit load; the pairs of the block are then
+            // parted into left and right lanes. Where vectors are 4 lanes wide (the web build), this
+            // halves the loads and drops most lane insertions.
+            gatherPairs(&f->topLeft, &f->topRight, top, at);
+            gatherPairs(&f->bottomLeft, &f->bottomRight, bottom, at);
+        } else {
+            // Four bases and one index per lane, which the loads take as they are.
+            f->topLeft = Pixels{top[at[K]]...};
+            f->topRight = Pixels{(top + 1)[at[K]]...};
+            f->bottomLeft = Pixels{bottom[at[K]]...};
+            f->bottomRight = Pixels{(bottom + 1)[at[K]]...};
+        }
     } else {
         Quad q[kBlock];
         (gatherChecked<K>(q, src, u, v, du, dv, x, inner0, inner1, end), ...);
