@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The busiest lawn in the web build against native (`make bench` runs it after the native benchmarks):
 # bench/lawn_loop natively and the same loop built by the web preset as WebAssembly, run by node over
-# the host build's data folder, each a few times in turn (WEB_BENCH_RUNS, default 5); prints their
+# the host build's data folder, each a few times in turn (WEB_BENCH_RUNS, default 9); prints their
 # lines and the web build's fastest times as multiples of the native ones beside the goals. A missed
 # goal is reported, not failed. Arguments go to both loops (lawn_loop.cpp).
 # Skipped, with the reason, when the web build's tools are missing.
@@ -34,9 +34,11 @@ if ! { cmake --preset web && cmake --build --preset web --target lawn_loop; } > 
     exit 1
 fi
 
-# On a shared machine other work slows either loop at times: each runs `runs` times, in turn with
-# the other, and the fastest of its runs counts (each run keeps its own fastest round).
-runs=${WEB_BENCH_RUNS:-5}
+# On a shared machine other work slows either loop at times, the frame (which waits on memory) for
+# seconds on end: each runs `runs` times, in turn with the other, and the fastest of its runs counts
+# (each run keeps its own fastest round). On the benchmark machine five runs each left the frame's
+# ratio anywhere from 1.47 to 1.84, nine from 1.37 to 1.53.
+runs=${WEB_BENCH_RUNS:-9}
 native=""
 web=""
 for ((i = 0; i < runs; ++i)); do
