@@ -77,14 +77,13 @@ enum class BlockKind { Transparent, Opaque, Mixed };
 // block as one vector, the load shared with the blend's.
 HIX_INLINE inline BlockKind classifyBlock(const uint32_t* source) {
 #if defined(__wasm_simd128__)
-    if constexpr (kBlock == 4) {
-        v128_t pixels = wasm_v128_load(source);
-        const v128_t opaque = wasm_u32x4_const_splat(0xFF000000);
-        return !wasm_v128_any_true(pixels)                          ? BlockKind::Transparent
-               : wasm_i32x4_all_true(wasm_u32x4_ge(pixels, opaque)) ? BlockKind::Opaque
-                                                                    : BlockKind::Mixed;
-    }
-#endif
+    static_assert(kBlock == 4);
+    v128_t pixels = wasm_v128_load(source);
+    const v128_t opaque = wasm_u32x4_const_splat(0xFF000000);
+    return !wasm_v128_any_true(pixels)                          ? BlockKind::Transparent
+           : wasm_i32x4_all_true(wasm_u32x4_ge(pixels, opaque)) ? BlockKind::Opaque
+                                                                : BlockKind::Mixed;
+#else
     // Loaded one by one: through an array the compiler goes by way of the stack.
     uint64_t w0;
     uint64_t w1;
@@ -104,14 +103,15 @@ HIX_INLINE inline BlockKind classifyBlock(const uint32_t* source) {
     return any == 0                     ? BlockKind::Transparent
            : (all & kAlphas) == kAlphas ? BlockKind::Opaque
                                         : BlockKind::Mixed;
+#endif
 }
 
 // The block kernels work on a block as kBlock 32-bit pixels, as twice as many 16-bit lanes holding
 // one channel each (the even channels, blue and red, then the odd ones, green and alpha, shifted
-// down) and as four times as many bytes, in the compiler's vector types, so that every step stays within a
-// vector lane: no widening or narrowing across halves. Every channel is treated alike, so which lane holds
-// which channel does not matter. x * y / 255 rounded is (t + (t >> 8)) >> 8 with t = x * y + 128, which
-// equals (t * 257) >> 16 and stays within 16 bits.
+// down) and as four times as many bytes, in the compiler's vector types, so that every step stays
+// within a vector lane: no widening or narrowing across halves. Every channel is treated alike, so
+// which lane holds which channel does not matter. x * y / 255 rounded is (t + (t >> 8)) >> 8 with
+// t = x * y + 128, which equals (t * 257) >> 16 and stays within 16 bits.
 using Pixels = uint32_t __attribute__((vector_size(kBlock * 4)));
 using Lanes = uint16_t __attribute__((vector_size(kBlock * 4)));
 using Bytes = uint8_t __attribute__((vector_size(kBlock * 4)));
